@@ -1,0 +1,57 @@
+// Move animation: every move of every fighter is a table of frame rows that
+// the battle update steps through once per frame.
+#pragma once
+
+#include <cstdint>
+
+struct Fighter;
+
+enum AttackKind : int32_t {
+    ATTACK_NORMAL = 0,
+    ATTACK_LOW = 1,
+    ATTACK_SPECIAL = 2,
+    ATTACK_RUSH = 3,
+};
+
+enum EndCode : int32_t {
+    END_NEXT = 0,  // on to the next row
+    END_LOOP = 1,  // back to row 0
+    END_MOVE = 2,  // the move ends
+};
+
+struct FrameRow {
+    int32_t layer;  // draw order while the row shows; higher is in front
+    int32_t hold;   // frames the row is shown; hits rewrite reaction holds
+    int32_t spareA;
+    int32_t attackKind;
+    int32_t cel;  // which drawing of the move the drawer shows
+    int32_t endCode;
+    int32_t spareB;
+};
+
+extern FrameRow* gPlayerFrameRow;  // the player's current row
+extern FrameRow* gCpuFrameRow;     // the CPU's current row
+extern int F_num1, F_num2;         // row index in the current move's table
+extern int F_count1, F_count2;     // frames left on the current row
+
+// The jump sequences walk each fighter's MOVE_JUMP table on their own.
+extern FrameRow* gPlayerJumpRow;
+extern FrameRow* gCpuJumpRow;
+extern int gPlayerJumpStep, gCpuJumpStep;
+extern int gPlayerJumpCount, gCpuJumpCount;
+
+void selectPlayerFrameRow(int move, int row);
+void selectCpuFrameRow(int cpuCharacter, int move, int row);
+void selectCpu0FrameRow(int move, int row);
+void selectCpu1FrameRow(int move, int row);
+void selectCpu2FrameRow(int move, int row);
+void selectPlayerJumpRow();
+void selectCpuJumpRow(int cpuCharacter);
+
+// Move start in the battle update: row 0 of the current move.
+void startPlayerMove();
+void startCpuMove();
+// One animation step per fight frame: holds, loops, ends, landing and the
+// return to the jump after an air attack.
+void stepPlayerAnimation();
+void stepCpuAnimation();

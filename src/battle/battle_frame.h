@@ -1,0 +1,48 @@
+// The in-game frame: a story scene or a fight frame, the battle update in its
+// fixed order, and the presentation of the canvas (plain or zoomed).
+#pragma once
+
+#include <cstdint>
+
+struct Fighter;
+struct BattleView;
+
+enum InGamePhase : int {
+    PHASE_SCENE = 0,
+    PHASE_STORY_FIGHT = 1,
+    PHASE_SECOND_STORY_FIGHT = 2,
+    PHASE_PRACTICE = 3,
+};
+
+enum SceneKind : int {
+    SCENE_STORY = 0,
+    SCENE_SECOND_STORY = 1,
+};
+
+constexpr int DASH_LATCH_FRAMES = 35;
+
+extern int gInGamePhase;
+extern int gSceneKind;
+extern uint8_t gPlainPresent;  // 1: present without the knock-down zoom
+
+// Knock-down zoom.
+extern int gZoom;      // 0-80: cut from the left and the right
+extern int gZoomCrop;  // 0-60: cut from the top and the bottom
+extern uint8_t gZoomOut;
+extern uint8_t gZoomHold;
+extern int gZoomHoldCount;
+extern uint8_t gZoomIdle;  // 1: no knock-down has armed the zoom
+
+// Dash latches: set when a dash starts, block another of its kind for 35 frames.
+extern uint8_t gPlayerDashFwdLatch, gPlayerDashBackLatch, gCpuDashFwdLatch, gCpuDashBackLatch;
+extern int gPlayerDashFwdCount, gPlayerDashBackCount, gCpuDashFwdCount, gCpuDashBackCount;
+extern uint8_t gPlayerPushed, gCpuPushed;
+
+void runBattleFrame();
+void runFightFrame();
+void updateBattle(Fighter& player, Fighter& cpu);
+void drawFighters(BattleView& view);
+void tickMoveLatches();
+void presentFight();
+bool drawKnockDownZoom();
+void resetKnockDownZoom();

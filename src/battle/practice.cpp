@@ -1,0 +1,4 @@
+#include "battle/practice.h"
+
+// The practice keys come with practice mode.
+void handlePracticeKeys() {}

@@ -1,0 +1,4 @@
+// The practice fight's keys, read from the keyboard after the flip.
+#pragma once
+
+void handlePracticeKeys();

@@ -1,0 +1,4 @@
+// The second story: its introduction, its scenes and its one fight.
+#pragma once
+
+void runSecondStoryStep();

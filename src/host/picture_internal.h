@@ -1,0 +1,34 @@
+// The inside of a host picture, shared by picture.cpp, text.cpp and the two
+// host implementations (which build the display's flip chain from it).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "host/host.h"
+
+struct HostPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint16_t> pixels;  // row-major, width pixels per row, RGB565
+
+    bool keyed = false;
+    uint16_t key = 0;
+
+    bool locked = false;
+    bool lost = false;         // lost memory: locks fail until restored
+    int failLocks = 0;         // test hook: this many coming locks fail
+    bool failLocksLost = false;
+
+    // A flip chain's two buffers point at each other; a flip swaps their
+    // pixels. Releasing one member detaches it from the other.
+    HostPicture* chainPartner = nullptr;
+    bool isPrimary = false;
+};
+
+// A picture of this size with zeroed pixels, or nullptr for a size that is
+// not positive or too large. The host implementations add their faults.
+HostPicture* hostNewPicture(int width, int height);
+
+// Set by the scripted host to make every new off-screen picture fail.
+extern bool gHostFailNewPictures;
