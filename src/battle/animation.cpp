@@ -17,6 +17,8 @@ void selectCpu1FrameRow(int, int) {}
 void selectCpu2FrameRow(int, int) {}
 void selectPlayerJumpRow() {}
 void selectCpuJumpRow(int) {}
+FrameRow* playerMoveTable(int, int, int* rowCount) { *rowCount = 0; return nullptr; }
+FrameRow* cpuMoveTable(int, int, int* rowCount) { *rowCount = 0; return nullptr; }
 void startPlayerMove() {}
 void startCpuMove() {}
 void stepPlayerAnimation() {}

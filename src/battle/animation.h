@@ -48,6 +48,12 @@ void selectCpu2FrameRow(int move, int row);
 void selectPlayerJumpRow();
 void selectCpuJumpRow(int cpuCharacter);
 
+// A move's whole table, for the hit reactions that write stun into the
+// holds of reaction rows; nullptr when the fighter has no table of its own
+// for the move (it falls back to another). `variant` picks MOVE_SPECIAL's.
+FrameRow* playerMoveTable(int move, int variant, int* rowCount);
+FrameRow* cpuMoveTable(int cpuCharacter, int move, int* rowCount);
+
 // Move start in the battle update: row 0 of the current move.
 void startPlayerMove();
 void startCpuMove();

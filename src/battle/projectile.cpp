@@ -14,6 +14,7 @@ double gProjectileX = 0.0;
 EffectView gProjectile;
 
 // The throw, its flight and its drawing come with the projectile.
+void launchProjectile() {}
 void startCpuEffect(EffectObject&) {}
 void stepCpuEffect(EffectObject&) {}
 void drawCpuProjectileBack(const BattleView&, const EffectView&) {}

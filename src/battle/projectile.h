@@ -46,3 +46,6 @@ void startCpuEffect(EffectObject& effect);
 void stepCpuEffect(EffectObject& effect);
 void drawCpuProjectileBack(const BattleView& view, const EffectView& projectile);
 void drawCpuProjectileFront(const BattleView& view, const EffectView& projectile);
+
+// The throw itself: selecting a row of MOVE_PROJECTILE while none flies.
+void launchProjectile();
