@@ -39,8 +39,9 @@ enum HostLockResult {
 // An off-screen picture of the given size, or nullptr when the size is not
 // positive or too large.
 HostPicture* hostCreatePicture(int width, int height);
-// Releases a picture; nullptr is ignored. Releasing the back buffer of a
-// flip chain only drops that handle: the chain lives until its primary goes.
+// Releases a picture; nullptr is ignored. Releasing one buffer of a flip
+// chain detaches it from the other, which then no longer flips: release
+// both, the back buffer first.
 void hostReleasePicture(HostPicture* picture);
 int hostPictureWidth(const HostPicture* picture);
 int hostPictureHeight(const HostPicture* picture);

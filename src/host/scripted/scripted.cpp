@@ -1,0 +1,496 @@
+// The scripted host: a machine that tests and tools drive. No window, no
+// screen, no sound: every service of host.h is a few globals that the
+// scripted.h controls set and read, so a run is the same every time.
+#include "host/scripted/scripted.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/host.h"
+#include "host/midi.h"
+#include "host/picture_internal.h"
+
+// The handles the game holds: only the keyboard has state of its own; the
+// others are told apart by their addresses.
+struct HostDisplay {};
+struct HostInput {};
+struct HostKeyboard {
+    bool acquired = false;
+};
+struct HostMusicPlayer {};
+struct HostMusicLoader {};
+struct HostMusic {};
+
+namespace {
+
+// The only mode the game asks for; anything else is refused like a real card
+// without that mode would.
+const int kScreenWidth = 640;
+const int kScreenHeight = 480;
+const int kScreenBits = 16;
+
+// Live handles of one kind. A release or a call with a handle that is not
+// live (never made, already released, or dropped by scriptedReset) is
+// ignored, so releases are idempotent and stale handles cannot crash.
+template <typename T>
+struct Handles {
+    std::vector<T*> live;
+
+    T* make()
+    {
+        T* handle = new (std::nothrow) T;
+        if (handle == nullptr) return nullptr;
+        try {
+            live.push_back(handle);
+        } catch (const std::bad_alloc&) {
+            delete handle;
+            return nullptr;
+        }
+        return handle;
+    }
+    bool has(const T* handle) const
+    {
+        return handle != nullptr && std::find(live.begin(), live.end(), handle) != live.end();
+    }
+    void release(T* handle)
+    {
+        auto at = std::find(live.begin(), live.end(), handle);
+        if (handle == nullptr || at == live.end()) return;
+        live.erase(at);
+        delete handle;
+    }
+    void clear()
+    {
+        for (T* handle : live) delete handle;
+        live.clear();
+    }
+};
+
+// ---- System ----------------------------------------------------------------
+uint32_t sClock = 0;
+uint32_t sClockStep = 1;
+bool sCursorVisible = true;
+bool sFaults[SCRIPTED_FAULT_COUNT] = {};
+std::vector<ScriptedMessageBox> sMessageBoxes;
+
+// ---- Window ----------------------------------------------------------------
+std::string sClassName;
+HostWindowProc sClassProc = nullptr;
+bool sClassRegistered = false;
+bool sWindowExists = false;
+bool sWindowDestroying = false;  // a procedure that destroys again while told of it
+HostWindowProc sWindowProc = nullptr;
+int sDestroyCount = 0;
+std::deque<HostMessage> sMessages;
+
+// ---- Display ---------------------------------------------------------------
+Handles<HostDisplay> sDisplays;
+HostPicture* sShownPicture = nullptr;
+int sFlipCount = 0;
+ScriptedFlipHook sFlipHook = nullptr;
+void* sFlipHookContext = nullptr;
+
+// ---- Keyboard --------------------------------------------------------------
+Handles<HostInput> sInputs;
+Handles<HostKeyboard> sKeyboards;
+uint8_t sKeys[256] = {};
+bool sKeyboardLost = false;
+bool sKeyboardAcquirable = true;
+int sKeyboardReads = 0;
+
+// ---- Joystick --------------------------------------------------------------
+bool sJoystickPlugged = false;
+HostJoystick sJoystick = {32767, 32767, 0};
+
+// ---- Music -----------------------------------------------------------------
+Handles<HostMusicPlayer> sPlayers;
+Handles<HostMusicLoader> sLoaders;
+Handles<HostMusic> sTunes;
+std::vector<std::string> sMusicLog;
+
+bool faulty(ScriptedFault fault)
+{
+    return sFaults[fault];
+}
+
+}  // namespace
+
+// ============================================================================
+// Control
+
+void scriptedReset()
+{
+    sClock = 0;
+    sClockStep = 1;
+    sCursorVisible = true;
+    for (bool& fault : sFaults) fault = false;
+    gHostFailNewPictures = false;
+    sMessageBoxes.clear();
+
+    sClassName.clear();
+    sClassProc = nullptr;
+    sClassRegistered = false;
+    sWindowExists = false;
+    sWindowDestroying = false;
+    sWindowProc = nullptr;
+    sDestroyCount = 0;
+    sMessages.clear();
+
+    // The chain's pictures belong to the game: only our memory of them goes.
+    sDisplays.clear();
+    sShownPicture = nullptr;
+    sFlipCount = 0;
+    sFlipHook = nullptr;
+    sFlipHookContext = nullptr;
+
+    sInputs.clear();
+    sKeyboards.clear();
+    std::memset(sKeys, 0, sizeof sKeys);
+    sKeyboardLost = false;
+    sKeyboardAcquirable = true;
+    sKeyboardReads = 0;
+
+    sJoystickPlugged = false;
+    sJoystick = HostJoystick{32767, 32767, 0};
+
+    sPlayers.clear();
+    sLoaders.clear();
+    sTunes.clear();
+    sMusicLog.clear();
+}
+
+void scriptedSetClock(uint32_t ms) { sClock = ms; }
+uint32_t scriptedClock() { return sClock; }
+void scriptedSetClockStep(uint32_t msPerRead) { sClockStep = msPerRead; }
+
+void scriptedSetFault(ScriptedFault fault, bool on)
+{
+    if (fault < 0 || fault >= SCRIPTED_FAULT_COUNT) return;
+    sFaults[fault] = on;
+    // Pictures live in picture.cpp, which reads its own switch.
+    if (fault == SCRIPTED_FAIL_PICTURE) gHostFailNewPictures = on;
+}
+
+void scriptedPostMessage(HostMessageKind kind, int param)
+{
+    sMessages.push_back(HostMessage{kind, param});
+}
+
+int scriptedDestroyCount() { return sDestroyCount; }
+bool scriptedCursorVisible() { return sCursorVisible; }
+
+void scriptedSetKeys(const uint8_t down[256])
+{
+    if (down == nullptr) {
+        scriptedReleaseAllKeys();
+        return;
+    }
+    for (int code = 0; code < 256; ++code) sKeys[code] = down[code] != 0 ? 0x80 : 0;
+}
+
+void scriptedSetKey(int code, bool down)
+{
+    if (code < 0 || code > 255) return;
+    sKeys[code] = down ? 0x80 : 0;
+}
+
+void scriptedReleaseAllKeys() { std::memset(sKeys, 0, sizeof sKeys); }
+
+void scriptedLoseKeyboard(bool acquirable)
+{
+    scriptedReleaseAllKeys();
+    sKeyboardLost = true;
+    sKeyboardAcquirable = acquirable;
+}
+
+int scriptedKeyboardReads() { return sKeyboardReads; }
+
+void scriptedSetJoystick(const HostJoystick& joystick)
+{
+    sJoystick = joystick;
+    sJoystickPlugged = true;
+}
+
+void scriptedUnplugJoystick() { sJoystickPlugged = false; }
+
+int scriptedFlipCount() { return sFlipCount; }
+HostPicture* scriptedShownPicture() { return sShownPicture; }
+
+void scriptedSetFlipHook(ScriptedFlipHook hook, void* context)
+{
+    sFlipHook = hook;
+    sFlipHookContext = context;
+}
+
+const std::vector<std::string>& scriptedMusicLog() { return sMusicLog; }
+const std::vector<ScriptedMessageBox>& scriptedMessageBoxes() { return sMessageBoxes; }
+
+// ============================================================================
+// System
+
+bool hostStartup()
+{
+    if (faulty(SCRIPTED_FAIL_STARTUP)) return false;
+    return true;
+}
+
+void hostShutdown() {}
+
+uint32_t hostClock()
+{
+    uint32_t now = sClock;
+    sClock += sClockStep;  // unsigned: wraps past 0xFFFFFFFF like the real clock
+    return now;
+}
+
+void hostShowCursor(bool show) { sCursorVisible = show; }
+
+void hostMessageBox(const char* text, const char* caption)
+{
+    sMessageBoxes.push_back(
+        ScriptedMessageBox{text != nullptr ? text : "", caption != nullptr ? caption : ""});
+}
+
+// ============================================================================
+// The window and its messages
+
+bool hostRegisterWindowClass(const char* className, HostWindowProc proc)
+{
+    if (faulty(SCRIPTED_FAIL_WINDOW_CLASS)) return false;
+    if (className == nullptr || proc == nullptr) return false;
+    sClassName = className;
+    sClassProc = proc;
+    sClassRegistered = true;
+    return true;
+}
+
+bool hostCreateWindow(const char* className, const char* title)
+{
+    if (faulty(SCRIPTED_FAIL_WINDOW)) return false;
+    if (!sClassRegistered || className == nullptr || sClassName != className) return false;
+    if (sWindowExists) return false;  // the game has one window
+    sWindowExists = true;
+    (void)title;  // no title bar to show it in
+    sWindowProc = sClassProc;
+    return true;
+}
+
+bool hostWindowExists() { return sWindowExists; }
+
+void hostDestroyWindow()
+{
+    if (!sWindowExists || sWindowDestroying) return;
+    sWindowDestroying = true;
+    if (sWindowProc != nullptr) sWindowProc(HostMessage{HOST_MSG_DESTROY, 0});
+    sWindowDestroying = false;
+    sWindowExists = false;
+    sWindowProc = nullptr;
+    ++sDestroyCount;
+}
+
+bool hostPeekMessage(HostMessage* message)
+{
+    if (message == nullptr || sMessages.empty()) return false;
+    *message = sMessages.front();
+    sMessages.pop_front();
+    return true;
+}
+
+void hostDispatchMessage(const HostMessage& message)
+{
+    if (message.kind == HOST_MSG_QUIT) return;
+    if (!sWindowExists || sWindowProc == nullptr) return;
+    sWindowProc(message);
+}
+
+void hostDefaultWindowProc(const HostMessage& message)
+{
+    if (message.kind == HOST_MSG_CLOSE) hostDestroyWindow();
+}
+
+void hostPostQuit(int code) { sMessages.push_back(HostMessage{HOST_MSG_QUIT, code}); }
+
+// ============================================================================
+// Display
+
+HostDisplay* hostCreateDisplay()
+{
+    if (faulty(SCRIPTED_FAIL_DISPLAY)) return nullptr;
+    return sDisplays.make();
+}
+
+bool hostSetExclusiveMode(HostDisplay* display)
+{
+    return sDisplays.has(display) && !faulty(SCRIPTED_FAIL_EXCLUSIVE);
+}
+
+bool hostSetDisplayMode(HostDisplay* display, int width, int height, int bitsPerPixel)
+{
+    if (!sDisplays.has(display) || faulty(SCRIPTED_FAIL_DISPLAY_MODE)) return false;
+    return width == kScreenWidth && height == kScreenHeight && bitsPerPixel == kScreenBits;
+}
+
+HostPicture* hostCreateFlipChain(HostDisplay* display)
+{
+    if (!sDisplays.has(display) || faulty(SCRIPTED_FAIL_FLIP_CHAIN)) return nullptr;
+    // Screen buffers are not off-screen pictures: the picture fault spares them.
+    HostPicture* primary = hostNewPicture(kScreenWidth, kScreenHeight);
+    HostPicture* back = hostNewPicture(kScreenWidth, kScreenHeight);
+    if (primary == nullptr || back == nullptr) {
+        hostReleasePicture(primary);
+        hostReleasePicture(back);
+        return nullptr;
+    }
+    primary->chainPartner = back;
+    back->chainPartner = primary;
+    primary->isPrimary = true;
+    sShownPicture = primary;
+    return primary;
+}
+
+HostPicture* hostGetBackBuffer(HostPicture* flipChain)
+{
+    if (flipChain == nullptr || faulty(SCRIPTED_FAIL_BACK_BUFFER)) return nullptr;
+    return flipChain->chainPartner;
+}
+
+bool hostFlip(HostPicture* flipChain)
+{
+    if (flipChain == nullptr || flipChain->chainPartner == nullptr) return false;
+    // The frame drawn behind comes to the front, and the old front is what
+    // the game finds behind next time.
+    std::swap(flipChain->pixels, flipChain->chainPartner->pixels);
+    ++sFlipCount;
+    sShownPicture = flipChain;
+    if (sFlipHook != nullptr) sFlipHook(sFlipCount, sFlipHookContext);
+    return true;
+}
+
+void hostReleaseDisplay(HostDisplay* display) { sDisplays.release(display); }
+
+// ============================================================================
+// Keyboard
+
+HostInput* hostCreateInput()
+{
+    if (faulty(SCRIPTED_FAIL_INPUT)) return nullptr;
+    return sInputs.make();
+}
+
+HostKeyboard* hostCreateKeyboard(HostInput* input)
+{
+    if (!sInputs.has(input) || faulty(SCRIPTED_FAIL_KEYBOARD)) return nullptr;
+    return sKeyboards.make();
+}
+
+bool hostSetKeyboardFormat(HostKeyboard* keyboard)
+{
+    return sKeyboards.has(keyboard) && !faulty(SCRIPTED_FAIL_KEYBOARD_FORMAT);
+}
+
+bool hostSetKeyboardCooperation(HostKeyboard* keyboard)
+{
+    return sKeyboards.has(keyboard) && !faulty(SCRIPTED_FAIL_KEYBOARD_COOPERATION);
+}
+
+bool hostAcquireKeyboard(HostKeyboard* keyboard)
+{
+    if (!sKeyboards.has(keyboard) || faulty(SCRIPTED_FAIL_KEYBOARD_ACQUIRE)) return false;
+    if (sKeyboardLost && !sKeyboardAcquirable) return false;  // focus is still elsewhere
+    keyboard->acquired = true;
+    sKeyboardLost = false;
+    return true;
+}
+
+void hostUnacquireKeyboard(HostKeyboard* keyboard)
+{
+    if (sKeyboards.has(keyboard)) keyboard->acquired = false;
+}
+
+HostReadResult hostReadKeyboard(HostKeyboard* keyboard, uint8_t state[256])
+{
+    if (!sKeyboards.has(keyboard) || state == nullptr) return HOST_READ_FAILED;
+    if (!keyboard->acquired) return HOST_READ_FAILED;
+    if (sKeyboardLost) return HOST_READ_LOST;
+    for (int code = 0; code < 256; ++code) state[code] = sKeys[code] != 0 ? 0x80 : 0;
+    ++sKeyboardReads;
+    return HOST_READ_OK;
+}
+
+void hostReleaseKeyboard(HostKeyboard* keyboard) { sKeyboards.release(keyboard); }
+void hostReleaseInput(HostInput* input) { sInputs.release(input); }
+
+// ============================================================================
+// Joystick
+
+bool hostReadJoystick(HostJoystick* joystick)
+{
+    if (joystick == nullptr || !sJoystickPlugged) return false;
+    *joystick = sJoystick;
+    return true;
+}
+
+// ============================================================================
+// Music
+
+HostMusicPlayer* hostCreateMusicPlayer()
+{
+    if (faulty(SCRIPTED_FAIL_MUSIC_PLAYER)) return nullptr;
+    return sPlayers.make();
+}
+
+HostMusicLoader* hostCreateMusicLoader()
+{
+    if (faulty(SCRIPTED_FAIL_MUSIC_LOADER)) return nullptr;
+    return sLoaders.make();
+}
+
+bool hostInitMusicPlayer(HostMusicPlayer* player)
+{
+    if (!sPlayers.has(player)) return false;
+    sMusicLog.push_back("init");
+    return true;
+}
+
+HostMusic* hostLoadMusic(HostMusicLoader* loader, const char* fileName)
+{
+    std::string name = fileName != nullptr ? fileName : "";
+    if (!sLoaders.has(loader) || !hostFileIsMidi(fileName)) {
+        sMusicLog.push_back("load-failed " + name);
+        return nullptr;
+    }
+    HostMusic* music = sTunes.make();
+    if (music == nullptr) {
+        sMusicLog.push_back("load-failed " + name);
+        return nullptr;
+    }
+    sMusicLog.push_back("load " + name);
+    return music;
+}
+
+void hostSetMusicRepeats(HostMusic* music, int repeats)
+{
+    if (!sTunes.has(music)) return;
+    sMusicLog.push_back("repeats " + std::to_string(repeats));
+}
+
+void hostStopMusic(HostMusicPlayer* player)
+{
+    if (!sPlayers.has(player)) return;
+    sMusicLog.push_back("stop");
+}
+
+void hostPlayMusic(HostMusicPlayer* player, HostMusic* music)
+{
+    if (!sPlayers.has(player) || !sTunes.has(music)) return;
+    sMusicLog.push_back("play");
+}
+
+void hostReleaseMusic(HostMusic* music) { sTunes.release(music); }
+void hostReleaseMusicLoader(HostMusicLoader* loader) { sLoaders.release(loader); }
+void hostReleaseMusicPlayer(HostMusicPlayer* player) { sPlayers.release(player); }

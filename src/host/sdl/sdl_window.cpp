@@ -1,0 +1,170 @@
+// The game's one window: a desktop full-screen SDL window drawn through a
+// renderer at a logical 640x480, and its messages.
+#include <SDL.h>
+
+#include <string>
+
+#include "host/host.h"
+#include "host/sdl/sdl_host.h"
+
+SdlWindowState gSdlWindow;
+
+namespace {
+
+const int kScreenWidth = 640;
+const int kScreenHeight = 480;
+
+bool gClassRegistered = false;
+std::string gClassName;
+HostWindowProc gClassProc = nullptr;
+
+HostWindowProc gWindowProc = nullptr;
+bool gDestroying = false;  // the procedure may destroy again from its destroy message
+
+// Quits posted by the game, handed out before any SDL event.
+const int kQuitQueueSize = 16;
+int gQuitCodes[kQuitQueueSize];
+int gQuitFirst = 0;
+int gQuitCount = 0;
+
+void destroyObjects(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+{
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+}
+
+// Drops the window's SDL objects without telling the game.
+void destroyWindowObjects()
+{
+    destroyObjects(gSdlWindow.window, gSdlWindow.renderer, gSdlWindow.texture);
+    gSdlWindow = SdlWindowState();
+    gWindowProc = nullptr;
+}
+
+}  // namespace
+
+// Posted quits stay: the game shuts the host down from its destroy message
+// and still needs the quit it posts afterwards (or before) to end its loop.
+void sdlShutdownWindow()
+{
+    destroyWindowObjects();
+    gClassRegistered = false;
+    gClassName.clear();
+    gClassProc = nullptr;
+}
+
+bool hostRegisterWindowClass(const char* className, HostWindowProc proc)
+{
+    if (className == nullptr || proc == nullptr) return false;
+    gClassName = className;
+    gClassProc = proc;
+    gClassRegistered = true;
+    return true;
+}
+
+bool hostCreateWindow(const char* className, const char* title)
+{
+    if (!gClassRegistered || className == nullptr || gClassName != className) return false;
+    if (gSdlWindow.window != nullptr) return false;  // the game has one window
+
+    std::string utf8Title = sdlDecodeCp932(title);
+    SDL_Window* window =
+        SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                         kScreenWidth, kScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (window == nullptr) return false;
+    // No vsync: the frame clock alone paces the game.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) {
+        destroyObjects(window, nullptr, nullptr);
+        return false;
+    }
+    // Sharp pixels when the screen is scaled up, black bars where it does not fit.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_Texture* texture = nullptr;
+    if (SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight) == 0)
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                    kScreenWidth, kScreenHeight);
+    if (texture == nullptr) {
+        destroyObjects(window, renderer, nullptr);
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+
+    gSdlWindow.window = window;
+    gSdlWindow.renderer = renderer;
+    gSdlWindow.texture = texture;
+    gSdlWindow.focused = true;
+    gWindowProc = gClassProc;
+    return true;
+}
+
+bool hostWindowExists()
+{
+    return gSdlWindow.window != nullptr;
+}
+
+void hostDestroyWindow()
+{
+    if (gSdlWindow.window == nullptr || gDestroying) return;
+    gDestroying = true;
+    if (gWindowProc != nullptr) gWindowProc(HostMessage{HOST_MSG_DESTROY, 0});
+    destroyWindowObjects();
+    gDestroying = false;
+}
+
+bool hostPeekMessage(HostMessage* message)
+{
+    if (message == nullptr) return false;
+    if (gQuitCount > 0) {
+        *message = HostMessage{HOST_MSG_QUIT, gQuitCodes[gQuitFirst]};
+        gQuitFirst = (gQuitFirst + 1) % kQuitQueueSize;
+        --gQuitCount;
+        return true;
+    }
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+    SDL_Event event;
+    if (SDL_PollEvent(&event) == 0) return false;
+
+    *message = HostMessage{HOST_MSG_OTHER, 0};
+    if (event.type == SDL_QUIT) {
+        message->kind = HOST_MSG_CLOSE;
+    } else if (event.type == SDL_WINDOWEVENT) {
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            message->kind = HOST_MSG_CLOSE;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (gSdlWindow.window != nullptr) gSdlWindow.focused = false;
+            sdlKeyboardFocusLost();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (gSdlWindow.window != nullptr) gSdlWindow.focused = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+void hostDispatchMessage(const HostMessage& message)
+{
+    if (message.kind == HOST_MSG_QUIT || message.kind == HOST_MSG_NONE) return;
+    // Messages of a window that is gone go nowhere.
+    if (gSdlWindow.window != nullptr && gWindowProc != nullptr) gWindowProc(message);
+}
+
+void hostDefaultWindowProc(const HostMessage& message)
+{
+    if (message.kind == HOST_MSG_CLOSE) hostDestroyWindow();
+}
+
+void hostPostQuit(int code)
+{
+    if (gQuitCount == kQuitQueueSize) return;
+    gQuitCodes[(gQuitFirst + gQuitCount) % kQuitQueueSize] = code;
+    ++gQuitCount;
+}

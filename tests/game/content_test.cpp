@@ -1,0 +1,426 @@
+// The content tool: the set it writes must hold every file the game loads by
+// name, in a form the game's loaders take, and it must say so when it fails.
+#include <gtest/gtest.h>
+#include <iconv.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/picture_lists.h"
+#include "assets/text_pages.h"
+#include "content/picture_sizes.h"
+#include "host/host.h"
+#include "host/midi.h"
+
+// The tool's own size table: the tool is a program of its own, so the test
+// compiles its table in to hold the pictures against it.
+#include "content/picture_sizes_data.cpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string makeTempFolder()
+{
+    char pattern[] = "/tmp/halvorick-content-XXXXXX";
+    if (mkdtemp(pattern) == nullptr) return "";
+    return pattern;
+}
+
+// Runs the tool with the given argument text; the exit code, stderr in *err.
+int runTool(const std::string& arguments, const std::string& errFile, std::string* err)
+{
+    std::string command = std::string("\"") + HALVORICK_CONTENT_TOOL + "\" " + arguments +
+                          " >/dev/null 2>\"" + errFile + "\"";
+    int status = std::system(command.c_str());
+    std::ifstream in(errFile, std::ios::binary);
+    err->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (status == -1 || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+std::vector<uint8_t> readBytes(const std::string& path)
+{
+    std::vector<uint8_t> bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return bytes;
+    uint8_t chunk[65536];
+    size_t got;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) bytes.insert(bytes.end(), chunk, chunk + got);
+    std::fclose(file);
+    return bytes;
+}
+
+// How many pixels of the picture hold the key colour.
+int countKeyPixels(HostPicture* picture)
+{
+    HostLock lock;
+    if (hostLockPicture(picture, &lock) != HOST_LOCK_OK) return -1;
+    int keys = 0;
+    for (int y = 0; y < lock.height; ++y) {
+        // Rows of 16-bit pixels in the machine's byte order.
+        const uint16_t* row = reinterpret_cast<const uint16_t*>(lock.pixels + size_t(y) * size_t(lock.pitch));
+        for (int x = 0; x < lock.width; ++x) keys += row[x] == 0x07E0;
+    }
+    hostUnlockPicture(picture);
+    return keys;
+}
+
+std::set<std::string> pictureFiles()
+{
+    std::set<std::string> files;
+    for (const PictureList& list : gPictureLists)
+        for (int i = 0; i < list.fileCount; ++i) files.insert(list.files[i].file);
+    return files;
+}
+
+struct TextExpectation {
+    std::string file;
+    int readLength;
+};
+
+std::vector<TextExpectation> textFiles()
+{
+    std::vector<TextExpectation> files;
+    std::set<std::string> seen;
+    for (const char* name : gSpeakerNameFiles)
+        if (seen.insert(name).second) files.push_back({name, SPEAKER_NAME_READ});
+    for (const TextList& list : gTextLists)
+        for (int i = 0; i < list.fileCount; ++i) {
+            int readLength = 0;
+            messageBuffer(list.files[i].message, &readLength);
+            if (seen.insert(list.files[i].file).second) files.push_back({list.files[i].file, readLength});
+        }
+    return files;
+}
+
+class ContentSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        sFolder = makeTempFolder();
+        ASSERT_FALSE(sFolder.empty());
+        sExitCode = runTool("\"" + sFolder + "\"", sFolder + ".err", &sErr);
+    }
+    static void TearDownTestSuite()
+    {
+        std::error_code code;
+        fs::remove_all(sFolder, code);
+        fs::remove(sFolder + ".err", code);
+    }
+    void SetUp() override { ASSERT_EQ(sExitCode, 0) << sErr; }
+
+    static std::string path(const std::string& file) { return sFolder + "/" + file; }
+
+    static std::string sFolder;
+    static std::string sErr;
+    static int sExitCode;
+};
+
+std::string ContentSet::sFolder;
+std::string ContentSet::sErr;
+int ContentSet::sExitCode = -1;
+
+TEST_F(ContentSet, HoldsEveryFileTheGameLoadsAndTheMarker)
+{
+    for (const std::string& file : pictureFiles()) EXPECT_TRUE(fs::is_regular_file(path(file))) << file;
+    for (const TextExpectation& text : textFiles()) EXPECT_TRUE(fs::is_regular_file(path(text.file))) << text.file;
+    EXPECT_TRUE(fs::is_regular_file(path("peaceful_gm.mid")));
+    ASSERT_TRUE(fs::is_regular_file(path(".complete")));
+    EXPECT_EQ(fs::file_size(path(".complete")), 0u);
+}
+
+TEST_F(ContentSet, SizeTableHasOneRowForEachListedPictureAndNoOther)
+{
+    std::set<std::string> listed = pictureFiles();
+    std::set<std::string> rows;
+    for (int i = 0; i < gPictureSizeCount; ++i) {
+        EXPECT_TRUE(rows.insert(gPictureSizes[i].file).second) << "two rows for " << gPictureSizes[i].file;
+        EXPECT_EQ(listed.count(gPictureSizes[i].file), 1u) << gPictureSizes[i].file << " is in no list";
+    }
+    for (const std::string& file : listed) EXPECT_NE(findPictureSize(file.c_str()), nullptr) << file;
+}
+
+TEST_F(ContentSet, EveryPictureLoadsAtLeastAsLargeAsItsRow)
+{
+    for (const std::string& file : pictureFiles()) {
+        const PictureSize* size = findPictureSize(file.c_str());
+        ASSERT_NE(size, nullptr) << file;
+        HostPicture* picture = hostLoadBitmap(path(file).c_str());
+        ASSERT_NE(picture, nullptr) << file;
+        EXPECT_GE(hostPictureWidth(picture), size->width) << file;
+        EXPECT_GE(hostPictureHeight(picture), size->height) << file;
+        hostReleasePicture(picture);
+    }
+}
+
+// Counts the pixels of a 24-bit BMP as the tool writes it: pure green, and
+// other colours that the 16-bit conversion (r>>3, g>>2, b>>3) makes the key.
+bool countGreens(const std::string& file, int* pureGreen, int* falseKeys)
+{
+    std::vector<uint8_t> bytes = readBytes(file);
+    auto u16 = [&](size_t at) { return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8; };
+    auto u32 = [&](size_t at) { return u16(at) | u16(at + 2) << 16; };
+    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') return false;
+    if (u16(28) != 24 || u32(30) != 0) return false;
+    int32_t width = int32_t(u32(18)), height = int32_t(u32(22));
+    if (width <= 0 || height <= 0) return false;
+    size_t offset = u32(10);
+    size_t rowBytes = (size_t(width) * 3 + 3) & ~size_t(3);
+    if (offset + rowBytes * size_t(height) > bytes.size()) return false;
+    int green = 0, keys = 0;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* bgr = bytes.data() + offset + rowBytes * size_t(y);
+        for (int x = 0; x < width; ++x, bgr += 3) {
+            int b = bgr[0], g = bgr[1], r = bgr[2];
+            if (r == 0 && g == 255 && b == 0)
+                ++green;
+            else if ((r >> 3) == 0 && (g >> 2) == 63 && (b >> 3) == 0)
+                ++keys;
+        }
+    }
+    *pureGreen = green;
+    *falseKeys = keys;
+    return true;
+}
+
+TEST_F(ContentSet, OnlyPureGreenBecomesTheKey)
+{
+    ASSERT_EQ(hostPackRgb(0, 255, 0), 0x07E0);  // the conversion counted above
+    for (const std::string& file : pictureFiles()) {
+        int pureGreen = 0, falseKeys = 0;
+        ASSERT_TRUE(countGreens(path(file), &pureGreen, &falseKeys)) << file;
+        EXPECT_EQ(falseKeys, 0) << file;
+
+        // The loader agrees: the key shows exactly where pure green was.
+        HostPicture* picture = hostLoadBitmap(path(file).c_str());
+        ASSERT_NE(picture, nullptr) << file;
+        int keys = countKeyPixels(picture);
+        hostReleasePicture(picture);
+        EXPECT_EQ(keys, pureGreen) << file;
+
+        const PictureSize* size = findPictureSize(file.c_str());
+        ASSERT_NE(size, nullptr);
+        if (size->look == LOOK_SCENE)
+            EXPECT_EQ(pureGreen, 0) << file << " is painted all over";
+        else
+            EXPECT_GT(pureGreen, 0) << file << " has a transparent ground";
+    }
+}
+
+TEST_F(ContentSet, FarStageLayersAreOpaqueScenes)
+{
+    // Slots 0-3 are copied without the key: any green in them would show.
+    for (int list : {LIST_STAGE1, LIST_STAGE2, LIST_STAGE3}) {
+        int farLayers = 0;
+        for (int i = 0; i < gPictureLists[list].fileCount; ++i) {
+            const PictureFile& file = gPictureLists[list].files[i];
+            if (file.slot < 0 || file.slot > 3) continue;
+            ++farLayers;
+            const PictureSize* size = findPictureSize(file.file);
+            ASSERT_NE(size, nullptr) << file.file;
+            EXPECT_EQ(size->look, LOOK_SCENE) << file.file;
+        }
+        EXPECT_EQ(farLayers, 4) << gPictureLists[list].name;
+    }
+}
+
+// True when the bytes decode as CP932 to exactly `characters` characters.
+bool decodesAs(iconv_t cd, const uint8_t* bytes, size_t length, size_t characters)
+{
+    char in[4], out[32];
+    std::copy(bytes, bytes + length, in);
+    char* inPtr = in;
+    size_t inLeft = length;
+    char* outPtr = out;
+    size_t outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == (size_t)-1 || inLeft != 0) return false;
+    size_t count = 0;
+    for (char* c = out; c < outPtr; ++c) count += (uint8_t(*c) & 0xC0) != 0x80;  // UTF-8 lead bytes
+    return count == characters;
+}
+
+bool isLeadByte(uint8_t byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+TEST_F(ContentSet, TextsAreWholeCp932CellsEndingWithTheMarkWithinTheirReadLength)
+{
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    ASSERT_NE(cd, (iconv_t)-1);
+    for (const TextExpectation& text : textFiles()) {
+        std::vector<uint8_t> bytes = readBytes(path(text.file));
+        ASSERT_FALSE(bytes.empty()) << text.file;
+        // The end mark is the file's last byte, at a cell's start, inside what the game reads.
+        size_t mark = bytes.size() - 1;
+        EXPECT_EQ(bytes[mark], TEXT_END_MARK) << text.file;
+        EXPECT_EQ(mark % 2, 0u) << text.file;
+        EXPECT_LT(mark, size_t(text.readLength)) << text.file;
+        for (size_t at = 0; at < mark; at += 2) {
+            ASSERT_LT(at + 1, bytes.size()) << text.file;
+            EXPECT_NE(bytes[at], TEXT_END_MARK) << text.file << ": an end mark before the end at " << at;
+            EXPECT_NE(bytes[at], 0) << text.file;
+            bool ok = isLeadByte(bytes[at]) ? decodesAs(cd, &bytes[at], 2, 1)
+                                            : decodesAs(cd, &bytes[at], 1, 1) && decodesAs(cd, &bytes[at + 1], 1, 1);
+            EXPECT_TRUE(ok) << text.file << ": the cell at " << at << " is no CP932";
+        }
+    }
+    iconv_close(cd);
+}
+
+TEST_F(ContentSet, NamesFitTheirTwelveBytesWithAtMostFiveCharacters)
+{
+    for (const char* name : gSpeakerNameFiles) {
+        std::vector<uint8_t> bytes = readBytes(path(name));
+        ASSERT_FALSE(bytes.empty()) << name;
+        EXPECT_LE(bytes.size(), size_t(SPEAKER_NAME_READ)) << name;
+        EXPECT_LE((bytes.size() - 1) / 2, 5u) << name;
+        EXPECT_GE(bytes.size(), 3u) << name << " is no name at all";
+    }
+}
+
+// Reads the tune's one track: channels with notes, a tempo, a program change.
+struct TuneFacts {
+    bool wellFormed = false;
+    int format = -1;
+    bool tempo = false, programChange = false;
+    std::set<int> noteChannels;
+    int notes = 0;
+};
+
+uint32_t readVariable(const std::vector<uint8_t>& bytes, size_t* at, size_t end)
+{
+    uint32_t value = 0;
+    for (int i = 0; i < 4 && *at < end; ++i) {
+        uint8_t byte = bytes[(*at)++];
+        value = value << 7 | (byte & 0x7F);
+        if ((byte & 0x80) == 0) break;
+    }
+    return value;
+}
+
+TuneFacts readTune(const std::vector<uint8_t>& bytes)
+{
+    TuneFacts facts;
+    auto u16 = [&](size_t at) { return uint32_t(bytes[at]) << 8 | bytes[at + 1]; };
+    auto u32 = [&](size_t at) { return u16(at) << 16 | u16(at + 2); };
+    if (bytes.size() < 22 || u32(4) != 6) return facts;
+    facts.format = int(u16(8));
+    size_t at = 14;
+    bool ended = false;
+    for (uint32_t track = 0; track < u16(10); ++track) {
+        if (at + 8 > bytes.size() || bytes[at] != 'M' || bytes[at + 1] != 'T' || bytes[at + 2] != 'r' ||
+            bytes[at + 3] != 'k')
+            return facts;
+        size_t end = at + 8 + u32(at + 4);
+        if (end > bytes.size()) return facts;
+        at += 8;
+        uint8_t status = 0;
+        ended = false;
+        while (at < end && !ended) {
+            readVariable(bytes, &at, end);
+            if (at >= end) return facts;
+            if (bytes[at] & 0x80) status = bytes[at++];
+            if (status == 0xFF) {
+                if (at >= end) return facts;
+                uint8_t type = bytes[at++];
+                uint32_t length = readVariable(bytes, &at, end);
+                if (type == 0x51 && length == 3) facts.tempo = true;
+                if (type == 0x2F) ended = true;
+                at += length;
+            } else if ((status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0) {
+                if ((status & 0xF0) == 0xC0) facts.programChange = true;
+                at += 1;
+            } else if (status >= 0x80 && status < 0xF0) {
+                if ((status & 0xF0) == 0x90 && at + 1 < end && bytes[at + 1] != 0) {
+                    facts.noteChannels.insert(status & 0x0F);
+                    ++facts.notes;
+                }
+                at += 2;
+            } else {
+                return facts;  // system exclusive or junk: not in our tune
+            }
+        }
+        if (!ended || at != end) return facts;
+    }
+    facts.wellFormed = at == bytes.size();
+    return facts;
+}
+
+TEST_F(ContentSet, TuneIsAShortMidiPieceWithMelodyAndAccompaniment)
+{
+    EXPECT_TRUE(hostFileIsMidi(path("peaceful_gm.mid").c_str()));
+    TuneFacts facts = readTune(readBytes(path("peaceful_gm.mid")));
+    EXPECT_TRUE(facts.wellFormed);
+    EXPECT_TRUE(facts.format == 0 || facts.format == 1);
+    EXPECT_TRUE(facts.tempo);
+    EXPECT_TRUE(facts.programChange);
+    EXPECT_GE(facts.noteChannels.size(), 2u);  // a melody and its accompaniment
+    EXPECT_GE(facts.notes, 16);
+}
+
+// ---- Failures ------------------------------------------------------------------
+
+class ContentFailure : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scratch = makeTempFolder();
+        ASSERT_FALSE(scratch.empty());
+    }
+    void TearDown() override
+    {
+        std::error_code code;
+        fs::remove_all(scratch, code);
+    }
+    std::string scratch;
+};
+
+TEST_F(ContentFailure, FailsWithExitCode1AndAMessage)
+{
+    // Root may write anywhere, so the folders below fail for every user:
+    // a folder under a plain file, and a plain file where the folder should be.
+    std::ofstream(scratch + "/plain-file") << "not a folder";
+    struct FailCase {
+        const char* what;
+        std::string arguments;
+    };
+    const FailCase cases[] = {
+        {"no folder named", ""},
+        {"a folder under a file", "\"" + scratch + "/plain-file/content\""},
+        {"a file for the folder", "\"" + scratch + "/plain-file\""},
+        {"two folders", "\"" + scratch + "/a\" \"" + scratch + "/b\""},
+    };
+    for (const FailCase& failure : cases) {
+        std::string err;
+        EXPECT_EQ(runTool(failure.arguments, scratch + "/err.txt", &err), 1) << failure.what;
+        EXPECT_NE(err.find("halvorick-content"), std::string::npos) << failure.what << ": " << err;
+    }
+    EXPECT_FALSE(fs::exists(scratch + "/plain-file/content"));
+}
+
+TEST_F(ContentFailure, AFailedRunLeavesNoMarkerEvenAnOldOne)
+{
+    // A folder standing where the first picture goes makes the writing fail
+    // after the marker of an earlier run has been found.
+    std::string folder = scratch + "/content";
+    fs::create_directories(folder + "/An01.bmp");
+    std::ofstream(folder + "/.complete");
+    std::string err;
+    EXPECT_EQ(runTool("\"" + folder + "\"", scratch + "/err.txt", &err), 1);
+    EXPECT_NE(err.find("An01.bmp"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(folder + "/.complete"));
+}
+
+}  // namespace

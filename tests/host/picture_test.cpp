@@ -1,0 +1,767 @@
+// Pictures, locks and copies of the shared host layer.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/picture_internal.h"
+
+namespace {
+
+struct PictureDeleter {
+    void operator()(HostPicture* picture) const { hostReleasePicture(picture); }
+};
+using PicturePtr = std::unique_ptr<HostPicture, PictureDeleter>;
+
+PicturePtr makePicture(int width, int height, uint16_t fill)
+{
+    PicturePtr picture(hostCreatePicture(width, height));
+    if (picture)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) hostSetPixel(picture.get(), x, y, fill);
+    return picture;
+}
+
+// Row-major pixels given as a list, one row after the other.
+PicturePtr makePicture(int width, int height, const std::vector<uint16_t>& pixels)
+{
+    PicturePtr picture(hostCreatePicture(width, height));
+    if (picture)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                hostSetPixel(picture.get(), x, y, pixels[(size_t)(y * width + x)]);
+    return picture;
+}
+
+std::vector<uint16_t> pixelsOf(const HostPicture* picture)
+{
+    std::vector<uint16_t> pixels;
+    for (int y = 0; y < hostPictureHeight(picture); ++y)
+        for (int x = 0; x < hostPictureWidth(picture); ++x)
+            pixels.push_back(hostGetPixel(picture, x, y));
+    return pixels;
+}
+
+// Every pixel different, none zero, so a misplaced pixel always shows.
+PicturePtr makeNumbered(int width, int height, uint16_t first)
+{
+    PicturePtr picture(hostCreatePicture(width, height));
+    if (picture)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                hostSetPixel(picture.get(), x, y, (uint16_t)(first + y * width + x));
+    return picture;
+}
+
+std::string caseName(const char* name)
+{
+    return name;
+}
+
+// ---------------------------------------------------------------------------
+// Pictures
+
+TEST(HostPicture, NewPictureIsZeroFilledAtItsSize)
+{
+    // Fill a same-sized picture first so that reused heap memory would show.
+    {
+        PicturePtr dirty = makePicture(7, 5, 0xBEEF);
+        ASSERT_TRUE(dirty);
+    }
+    PicturePtr picture(hostCreatePicture(7, 5));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(hostPictureWidth(picture.get()), 7);
+    EXPECT_EQ(hostPictureHeight(picture.get()), 5);
+    EXPECT_EQ(pixelsOf(picture.get()), std::vector<uint16_t>(35, 0));
+    EXPECT_FALSE(hostHasColorKey(picture.get()));
+}
+
+struct BadSize {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const BadSize& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostPictureBadSize : public testing::TestWithParam<BadSize> {};
+
+TEST_P(HostPictureBadSize, GivesNoPicture)
+{
+    const BadSize& size = GetParam();
+    EXPECT_EQ(hostCreatePicture(size.width, size.height), nullptr);
+    EXPECT_EQ(hostNewPicture(size.width, size.height), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HostPictureBadSize,
+                         testing::Values(BadSize{"ZeroWidth", 0, 4}, BadSize{"ZeroHeight", 4, 0},
+                                         BadSize{"NegativeWidth", -1, 4},
+                                         BadSize{"NegativeHeight", 4, -1},
+                                         BadSize{"MinInt", INT_MIN, INT_MIN},
+                                         BadSize{"TooWide", 16385, 1},
+                                         BadSize{"TooTall", 1, 16385},
+                                         BadSize{"MaxInt", INT_MAX, INT_MAX}),
+                         [](const testing::TestParamInfo<BadSize>& info) {
+                             return caseName(info.param.name);
+                         });
+
+TEST(HostPicture, FailNewPicturesHookStopsOnlyCreatePicture)
+{
+    gHostFailNewPictures = true;
+    HostPicture* refused = hostCreatePicture(4, 4);
+    HostPicture* internal = hostNewPicture(4, 4);
+    gHostFailNewPictures = false;
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_NE(internal, nullptr);
+    hostReleasePicture(internal);
+    PicturePtr again(hostCreatePicture(4, 4));
+    EXPECT_TRUE(again);
+}
+
+TEST(HostPicture, PixelFormatIsRgb565)
+{
+    PicturePtr picture(hostCreatePicture(2, 2));
+    HostPixelFormat format = {};
+    hostGetPixelFormat(picture.get(), &format);
+    EXPECT_EQ(format.bitsPerPixel, 16);
+    EXPECT_EQ(format.redMask, 0xF800u);
+    EXPECT_EQ(format.greenMask, 0x07E0u);
+    EXPECT_EQ(format.blueMask, 0x001Fu);
+}
+
+TEST(HostPicture, PixelAccessOutsideThePictureReadsZeroAndWritesNothing)
+{
+    PicturePtr picture = makeNumbered(3, 2, 1);
+    const std::vector<uint16_t> before = pixelsOf(picture.get());
+    const int outside[][2] = {{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {3, 2}, {-1, -1},
+                              {INT_MIN, 0}, {0, INT_MIN}, {INT_MAX, 0}, {0, INT_MAX}};
+    for (const auto& at : outside) {
+        SCOPED_TRACE(testing::Message() << at[0] << "," << at[1]);
+        EXPECT_EQ(hostGetPixel(picture.get(), at[0], at[1]), 0);
+        hostSetPixel(picture.get(), at[0], at[1], 0xFFFF);
+    }
+    EXPECT_EQ(pixelsOf(picture.get()), before);
+    EXPECT_EQ(hostGetPixel(picture.get(), 2, 1), 6);
+}
+
+TEST(HostPicture, NullPicturesAreHarmless)
+{
+    hostReleasePicture(nullptr);
+    EXPECT_EQ(hostPictureWidth(nullptr), 0);
+    EXPECT_EQ(hostPictureHeight(nullptr), 0);
+    EXPECT_EQ(hostGetPixel(nullptr, 0, 0), 0);
+    hostSetPixel(nullptr, 0, 0, 1);
+    hostSetColorKey(nullptr, 1);
+    EXPECT_FALSE(hostHasColorKey(nullptr));
+    HostLock lock = {};
+    EXPECT_NE(hostLockPicture(nullptr, &lock), HOST_LOCK_OK);
+    hostUnlockPicture(nullptr);
+    EXPECT_FALSE(hostRestorePicture(nullptr));
+    hostFailNextLocks(nullptr, 1, true);
+    PicturePtr picture(hostCreatePicture(2, 2));
+    EXPECT_NE(hostLockPicture(picture.get(), nullptr), HOST_LOCK_OK);
+    // A refused lock with no record must not leave the picture locked.
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_OK);
+}
+
+TEST(HostPicture, ColorKeyIsKeptPerPicture)
+{
+    PicturePtr keyed(hostCreatePicture(1, 1));
+    PicturePtr plain(hostCreatePicture(1, 1));
+    hostSetColorKey(keyed.get(), 0x07E0);
+    EXPECT_TRUE(hostHasColorKey(keyed.get()));
+    EXPECT_EQ(hostColorKey(keyed.get()), 0x07E0);
+    EXPECT_FALSE(hostHasColorKey(plain.get()));
+    // Zero is a key like any other.
+    hostSetColorKey(plain.get(), 0);
+    EXPECT_TRUE(hostHasColorKey(plain.get()));
+    EXPECT_EQ(hostColorKey(plain.get()), 0);
+}
+
+class HostPictureFlipChain : public testing::TestWithParam<bool> {};
+
+TEST_P(HostPictureFlipChain, ReleasingOneMemberDetachesTheOther)
+{
+    const bool primaryFirst = GetParam();
+    HostPicture* primary = hostNewPicture(4, 4);
+    HostPicture* back = hostNewPicture(4, 4);
+    ASSERT_NE(primary, nullptr);
+    ASSERT_NE(back, nullptr);
+    primary->isPrimary = true;
+    primary->chainPartner = back;
+    back->chainPartner = primary;
+    HostPicture* first = primaryFirst ? primary : back;
+    HostPicture* second = primaryFirst ? back : primary;
+    hostReleasePicture(first);
+    EXPECT_EQ(second->chainPartner, nullptr);
+    // The survivor still works; AddressSanitizer reports any touch of the freed one.
+    hostSetPixel(second, 1, 1, 0x1234);
+    EXPECT_EQ(hostGetPixel(second, 1, 1), 0x1234);
+    hostReleasePicture(second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, HostPictureFlipChain, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "PrimaryFirst" : "BackFirst");
+                         });
+
+// ---------------------------------------------------------------------------
+// Colour conversion
+
+struct PackCase {
+    const char* name;
+    int red, green, blue;
+    uint16_t expected;
+};
+
+void PrintTo(const PackCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostPackRgb : public testing::TestWithParam<PackCase> {};
+
+TEST_P(HostPackRgb, TruncatesToRgb565)
+{
+    const PackCase& c = GetParam();
+    EXPECT_EQ(hostPackRgb(c.red, c.green, c.blue), c.expected);
+}
+
+const PackCase kPackCases[] = {
+    {"PureGreenIsTheKey", 0, 255, 0, 0x07E0},
+    {"NearGreenTruncatesToTheKey", 7, 252, 7, 0x07E0},
+    {"RedNeighbourOfGreen", 8, 255, 0, 0x0FE0},
+    {"DarkerGreen", 0, 251, 0, 0x07C0},
+    {"BlueNeighbourOfGreen", 0, 255, 8, 0x07E1},
+    {"Black", 0, 0, 0, 0x0000},
+    {"White", 255, 255, 255, 0xFFFF},
+    {"Red", 255, 0, 0, 0xF800},
+    {"Blue", 0, 0, 255, 0x001F},
+    {"Mixed", 255, 128, 64, 0xFC08},
+};
+
+INSTANTIATE_TEST_SUITE_P(Colours, HostPackRgb, testing::ValuesIn(kPackCases),
+                         [](const testing::TestParamInfo<PackCase>& info) {
+                             return caseName(info.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// Locks
+
+TEST(HostLock, LockGivesThePixelsAndFormat)
+{
+    PicturePtr picture(hostCreatePicture(5, 3));
+    HostLock lock = {};
+    ASSERT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_OK);
+    EXPECT_EQ(lock.pitch, 10);
+    EXPECT_EQ(lock.width, 5);
+    EXPECT_EQ(lock.height, 3);
+    EXPECT_EQ(lock.format.bitsPerPixel, 16);
+    EXPECT_EQ(lock.format.redMask, 0xF800u);
+    EXPECT_EQ(lock.format.greenMask, 0x07E0u);
+    EXPECT_EQ(lock.format.blueMask, 0x001Fu);
+    // Write the last pixel through the lock, as the game does, and read it back.
+    uint16_t value = 0xABCD;
+    std::memcpy(lock.pixels + 2 * lock.pitch + 4 * 2, &value, sizeof value);
+    hostUnlockPicture(picture.get());
+    EXPECT_EQ(hostGetPixel(picture.get(), 4, 2), 0xABCD);
+    EXPECT_EQ(hostGetPixel(picture.get(), 3, 2), 0);
+}
+
+TEST(HostLock, LockedPictureIsBusyUntilUnlocked)
+{
+    PicturePtr picture(hostCreatePicture(2, 2));
+    HostLock lock = {};
+    ASSERT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_OK);
+    HostLock second = {};
+    second.pitch = -7;
+    EXPECT_EQ(hostLockPicture(picture.get(), &second), HOST_LOCK_BUSY);
+    EXPECT_EQ(second.pitch, -7) << "a failed lock must leave the record untouched";
+    hostUnlockPicture(picture.get());
+    EXPECT_EQ(hostLockPicture(picture.get(), &second), HOST_LOCK_OK);
+}
+
+TEST(HostLock, FailCountMakesThatManyLocksBusy)
+{
+    PicturePtr picture(hostCreatePicture(2, 2));
+    hostFailNextLocks(picture.get(), 2, false);
+    HostLock lock = {};
+    lock.pitch = -7;
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_BUSY);
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_BUSY);
+    EXPECT_EQ(lock.pitch, -7);
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_OK);
+    EXPECT_EQ(lock.pitch, 4);
+}
+
+TEST(HostLock, LostPictureFailsUntilRestoredAndKeepsItsPixels)
+{
+    PicturePtr picture = makeNumbered(3, 3, 10);
+    const std::vector<uint16_t> before = pixelsOf(picture.get());
+    hostFailNextLocks(picture.get(), 1, true);
+    HostLock lock = {};
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_LOST);
+    // The count is used up, but the picture stays lost.
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_LOST);
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_LOST);
+    EXPECT_TRUE(hostRestorePicture(picture.get()));
+    EXPECT_EQ(pixelsOf(picture.get()), before);
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_OK);
+}
+
+TEST(HostLock, EachLostFailureNeedsItsOwnRestore)
+{
+    PicturePtr picture(hostCreatePicture(2, 2));
+    hostFailNextLocks(picture.get(), 2, true);
+    HostLock lock = {};
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_LOST);
+    EXPECT_TRUE(hostRestorePicture(picture.get()));
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_LOST);
+    EXPECT_TRUE(hostRestorePicture(picture.get()));
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_OK);
+}
+
+TEST(HostLock, RestoringAPictureThatIsNotLostIsHarmless)
+{
+    PicturePtr picture = makeNumbered(2, 2, 1);
+    EXPECT_TRUE(hostRestorePicture(picture.get()));
+    EXPECT_EQ(pixelsOf(picture.get()), (std::vector<uint16_t>{1, 2, 3, 4}));
+    HostLock lock = {};
+    EXPECT_EQ(hostLockPicture(picture.get(), &lock), HOST_LOCK_OK);
+}
+
+// ---------------------------------------------------------------------------
+// Opaque and keyed copies at the same size
+
+TEST(HostCopy, CopyAtPlacesTheRectangleAndLeavesTheRest)
+{
+    // Source 3x2: 1 2 3 / 4 5 6; its right two columns go to (1, 2) of a 5x4.
+    PicturePtr src = makeNumbered(3, 2, 1);
+    PicturePtr dst = makePicture(5, 4, 0xAAAA);
+    ASSERT_TRUE(hostCopyAt(dst.get(), 1, 2, src.get(), HostRect{1, 0, 3, 2}, 0));
+    const uint16_t Z = 0xAAAA;
+    const std::vector<uint16_t> expected = {
+        Z, Z, Z, Z, Z,
+        Z, Z, Z, Z, Z,
+        Z, 2, 3, Z, Z,
+        Z, 5, 6, Z, Z,
+    };
+    EXPECT_EQ(pixelsOf(dst.get()), expected);
+}
+
+TEST(HostCopy, CopyMayFillTheWholeDestination)
+{
+    PicturePtr src = makeNumbered(4, 3, 1);
+    PicturePtr dst = makePicture(4, 3, 0);
+    ASSERT_TRUE(hostCopyAt(dst.get(), 0, 0, src.get(), HostRect{0, 0, 4, 3}, 0));
+    EXPECT_EQ(pixelsOf(dst.get()), pixelsOf(src.get()));
+    PicturePtr dst2 = makePicture(4, 3, 0);
+    ASSERT_TRUE(hostCopy(dst2.get(), HostRect{0, 0, 4, 3}, src.get(), HostRect{0, 0, 4, 3}, 0));
+    EXPECT_EQ(pixelsOf(dst2.get()), pixelsOf(src.get()));
+}
+
+TEST(HostCopy, MirroredCopyTakesColumnsFromTheRight)
+{
+    // Destination column left+k takes source column right-1-k; rows stay.
+    PicturePtr src = makeNumbered(4, 2, 1);  // 1 2 3 4 / 5 6 7 8
+    PicturePtr dst = makePicture(5, 2, 0xAAAA);
+    ASSERT_TRUE(hostCopyAt(dst.get(), 1, 0, src.get(), HostRect{1, 0, 4, 2}, HOST_COPY_MIRROR));
+    const uint16_t Z = 0xAAAA;
+    EXPECT_EQ(pixelsOf(dst.get()), (std::vector<uint16_t>{Z, 4, 3, 2, Z, Z, 8, 7, 6, Z}));
+}
+
+struct KeyCase {
+    const char* name;
+    bool sourceKeyed;
+    bool destinationKeyed;
+    unsigned flags;
+    bool skipsKey;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostCopyKey : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(HostCopyKey, SkipsOnlyTheSourceKeyWhenAsked)
+{
+    const KeyCase& c = GetParam();
+    const uint16_t K = 0x07E0, Z = 0xAAAA;
+    // Black is there too: a picture without a key must not act as keyed on 0.
+    PicturePtr src = makePicture(4, 1, std::vector<uint16_t>{0, K, 2, K});
+    PicturePtr dst = makePicture(4, 1, Z);
+    if (c.sourceKeyed) hostSetColorKey(src.get(), K);
+    if (c.destinationKeyed) hostSetColorKey(dst.get(), K);
+    ASSERT_TRUE(hostCopyAt(dst.get(), 0, 0, src.get(), HostRect{0, 0, 4, 1}, c.flags));
+    std::vector<uint16_t> expected = {0, K, 2, K};
+    if (c.flags & HOST_COPY_MIRROR) expected = {K, 2, K, 0};
+    if (c.skipsKey)
+        for (uint16_t& pixel : expected)
+            if (pixel == K) pixel = Z;
+    EXPECT_EQ(pixelsOf(dst.get()), expected);
+}
+
+const KeyCase kKeyCases[] = {
+    {"KeyedWithSourceKey", true, false, HOST_COPY_KEYED, true},
+    {"KeyedMirroredWithSourceKey", true, false, HOST_COPY_KEYED | HOST_COPY_MIRROR, true},
+    {"OpaqueIgnoresSourceKey", true, false, 0, false},
+    {"KeyedWithoutSourceKeyIsOpaque", false, false, HOST_COPY_KEYED, false},
+    {"DestinationKeyDoesNotCount", false, true, HOST_COPY_KEYED, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostCopyKey, testing::ValuesIn(kKeyCases),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             return caseName(info.param.name);
+                         });
+
+TEST(HostCopyKeyColour, KeyMatchesExactlyTheColoursThatConvertToIt)
+{
+    // The sheets are painted in 24-bit colour: what truncates to the key is
+    // transparent, its nearest neighbours that do not are drawn.
+    const uint16_t Z = 0x1234;
+    PicturePtr src = makePicture(5, 1,
+                                 std::vector<uint16_t>{hostPackRgb(0, 255, 0), hostPackRgb(7, 252, 7),
+                                                       hostPackRgb(8, 255, 0), hostPackRgb(0, 251, 0),
+                                                       hostPackRgb(0, 255, 8)});
+    hostSetColorKey(src.get(), hostPackRgb(0, 255, 0));
+    PicturePtr dst = makePicture(5, 1, Z);
+    ASSERT_TRUE(hostCopyAt(dst.get(), 0, 0, src.get(), HostRect{0, 0, 5, 1}, HOST_COPY_KEYED));
+    EXPECT_EQ(pixelsOf(dst.get()), (std::vector<uint16_t>{Z, Z, 0x0FE0, 0x07C0, 0x07E1}));
+}
+
+// ---------------------------------------------------------------------------
+// Stretched copies: destination offset k of n takes source offset k*m/n.
+
+struct StretchCase {
+    const char* name;
+    int sourceSpan, destinationSpan;
+    std::vector<uint16_t> plain;     // source pixels numbered 1..m
+    std::vector<uint16_t> mirrored;  // the same, mirrored left-right
+};
+
+void PrintTo(const StretchCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const StretchCase kStretchCases[] = {
+    {"SameSize", 4, 4, {1, 2, 3, 4}, {4, 3, 2, 1}},
+    {"DoubleUp", 4, 8, {1, 1, 2, 2, 3, 3, 4, 4}, {4, 4, 3, 3, 2, 2, 1, 1}},
+    {"UpByFiveThirds", 3, 5, {1, 1, 2, 2, 3}, {3, 3, 2, 2, 1}},
+    {"OneToThree", 1, 3, {1, 1, 1}, {1, 1, 1}},
+    {"DownBySixQuarters", 6, 4, {1, 2, 4, 5}, {6, 5, 3, 2}},
+    {"DownByFiveHalves", 5, 2, {1, 3}, {5, 3}},
+    {"SevenToOne", 7, 1, {1}, {7}},
+};
+
+class HostCopyStretch : public testing::TestWithParam<StretchCase> {};
+
+TEST_P(HostCopyStretch, StretchesAlongX)
+{
+    const StretchCase& c = GetParam();
+    const uint16_t Z = 0xAAAA;
+    PicturePtr src = makeNumbered(c.sourceSpan, 1, 1);
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "mirrored" : "plain");
+        // One spare column on each side shows a write past the rectangle.
+        PicturePtr dst = makePicture(c.destinationSpan + 2, 1, Z);
+        ASSERT_TRUE(hostCopy(dst.get(), HostRect{1, 0, 1 + c.destinationSpan, 1}, src.get(),
+                             HostRect{0, 0, c.sourceSpan, 1}, mirror ? HOST_COPY_MIRROR : 0u));
+        std::vector<uint16_t> expected = mirror ? c.mirrored : c.plain;
+        expected.insert(expected.begin(), Z);
+        expected.push_back(Z);
+        EXPECT_EQ(pixelsOf(dst.get()), expected);
+    }
+}
+
+TEST_P(HostCopyStretch, StretchesAlongYAndNeverMirrorsRows)
+{
+    const StretchCase& c = GetParam();
+    const uint16_t Z = 0xAAAA;
+    PicturePtr src = makeNumbered(1, c.sourceSpan, 1);
+    for (bool mirror : {false, true}) {
+        SCOPED_TRACE(mirror ? "mirrored" : "plain");
+        PicturePtr dst = makePicture(1, c.destinationSpan + 2, Z);
+        ASSERT_TRUE(hostCopy(dst.get(), HostRect{0, 1, 1, 1 + c.destinationSpan}, src.get(),
+                             HostRect{0, 0, 1, c.sourceSpan}, mirror ? HOST_COPY_MIRROR : 0u));
+        std::vector<uint16_t> expected = c.plain;
+        expected.insert(expected.begin(), Z);
+        expected.push_back(Z);
+        EXPECT_EQ(pixelsOf(dst.get()), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spans, HostCopyStretch, testing::ValuesIn(kStretchCases),
+                         [](const testing::TestParamInfo<StretchCase>& info) {
+                             return caseName(info.param.name);
+                         });
+
+TEST(HostCopy, StretchInXLeavesRowsOneToOne)
+{
+    // 2x3 source (1 2 / 3 4 / 5 6) widened to 4x3: rows unchanged in number.
+    PicturePtr src = makeNumbered(2, 3, 1);
+    PicturePtr dst = makePicture(4, 3, 0);
+    ASSERT_TRUE(hostCopy(dst.get(), HostRect{0, 0, 4, 3}, src.get(), HostRect{0, 0, 2, 3}, 0));
+    EXPECT_EQ(pixelsOf(dst.get()),
+              (std::vector<uint16_t>{1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6}));
+}
+
+TEST(HostCopy, StretchFromAnInnerSourceRectangle)
+{
+    // Offsets count from the rectangles' corners, not from the pictures'.
+    PicturePtr src = makeNumbered(5, 3, 1);  // rows 1..5, 6..10, 11..15
+    PicturePtr dst = makePicture(3, 2, 0);
+    ASSERT_TRUE(hostCopy(dst.get(), HostRect{0, 0, 3, 2}, src.get(), HostRect{1, 1, 4, 3}, 0));
+    EXPECT_EQ(pixelsOf(dst.get()), (std::vector<uint16_t>{7, 8, 9, 12, 13, 14}));
+    ASSERT_TRUE(hostCopy(dst.get(), HostRect{0, 0, 3, 2}, src.get(), HostRect{2, 1, 3, 2}, 0));
+    EXPECT_EQ(pixelsOf(dst.get()), (std::vector<uint16_t>(6, 8)));
+}
+
+TEST(HostCopy, KeyedStretchedAndMirroredAtOnce)
+{
+    // Source 3x2 with two key pixels, doubled both ways and mirrored into
+    // the middle of an 8x6 picture.
+    const uint16_t K = 0x07E0, Z = 0xAAAA;
+    const uint16_t A = 1, B = 2, C = 3, D = 4;
+    PicturePtr src = makePicture(3, 2, std::vector<uint16_t>{A, K, B, C, D, K});
+    hostSetColorKey(src.get(), K);
+    PicturePtr dst = makePicture(8, 6, Z);
+    ASSERT_TRUE(hostCopy(dst.get(), HostRect{1, 1, 7, 5}, src.get(), HostRect{0, 0, 3, 2},
+                         HOST_COPY_KEYED | HOST_COPY_MIRROR));
+    const std::vector<uint16_t> expected = {
+        Z, Z, Z, Z, Z, Z, Z, Z,
+        Z, B, B, Z, Z, A, A, Z,
+        Z, B, B, Z, Z, A, A, Z,
+        Z, Z, Z, D, D, C, C, Z,
+        Z, Z, Z, D, D, C, C, Z,
+        Z, Z, Z, Z, Z, Z, Z, Z,
+    };
+    EXPECT_EQ(pixelsOf(dst.get()), expected);
+}
+
+TEST(HostCopy, KeyedMirroredShrink)
+{
+    // 6x1 (1 K 3 4 K 6) to 3x1 takes offsets 0 2 4, mirrored 5 3 1.
+    const uint16_t K = 0x07E0, Z = 0xAAAA;
+    PicturePtr src = makePicture(6, 1, std::vector<uint16_t>{1, K, 3, 4, K, 6});
+    hostSetColorKey(src.get(), K);
+    PicturePtr dst = makePicture(3, 1, Z);
+    ASSERT_TRUE(hostCopy(dst.get(), HostRect{0, 0, 3, 1}, src.get(), HostRect{0, 0, 6, 1},
+                         HOST_COPY_KEYED));
+    EXPECT_EQ(pixelsOf(dst.get()), (std::vector<uint16_t>{1, 3, Z}));
+    PicturePtr dst2 = makePicture(3, 1, Z);
+    ASSERT_TRUE(hostCopy(dst2.get(), HostRect{0, 0, 3, 1}, src.get(), HostRect{0, 0, 6, 1},
+                         HOST_COPY_KEYED | HOST_COPY_MIRROR));
+    EXPECT_EQ(pixelsOf(dst2.get()), (std::vector<uint16_t>{6, 4, Z}));
+}
+
+TEST(HostCopy, WideMirroredStretchAtTheSpanEnds)
+{
+    // 640 to 16384 columns: offsets 639 - k*640/16384, worked out by hand.
+    PicturePtr src = makeNumbered(640, 1, 1);
+    PicturePtr dst = makePicture(16384, 1, 0);
+    ASSERT_TRUE(hostCopy(dst.get(), HostRect{0, 0, 16384, 1}, src.get(), HostRect{0, 0, 640, 1},
+                         HOST_COPY_MIRROR));
+    const int expected[][2] = {{0, 640}, {25, 640}, {26, 639}, {8191, 321}, {8192, 320},
+                               {16383, 1}};
+    for (const auto& at : expected) {
+        SCOPED_TRACE(at[0]);
+        EXPECT_EQ(hostGetPixel(dst.get(), at[0], 0), at[1]);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Copies within one picture
+
+struct SelfCase {
+    const char* name;
+    HostRect source, destination;
+    unsigned flags;
+};
+
+void PrintTo(const SelfCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostCopySelf : public testing::TestWithParam<SelfCase> {};
+
+TEST_P(HostCopySelf, OverlappingCopyActsAsIfFromACopyOfThePicture)
+{
+    const SelfCase& c = GetParam();
+    PicturePtr picture = makeNumbered(8, 6, 1);
+    hostSetColorKey(picture.get(), 10);
+    PicturePtr original = makeNumbered(8, 6, 1);
+    hostSetColorKey(original.get(), 10);
+    PicturePtr expected = makeNumbered(8, 6, 1);
+    ASSERT_TRUE(hostCopy(expected.get(), c.destination, original.get(), c.source, c.flags));
+    ASSERT_TRUE(hostCopy(picture.get(), c.destination, picture.get(), c.source, c.flags));
+    EXPECT_EQ(pixelsOf(picture.get()), pixelsOf(expected.get()));
+}
+
+const SelfCase kSelfCases[] = {
+    {"ShiftRight", {0, 0, 6, 6}, {2, 0, 8, 6}, 0},
+    {"ShiftLeft", {2, 0, 8, 6}, {0, 0, 6, 6}, 0},
+    {"ShiftDown", {0, 0, 8, 4}, {0, 2, 8, 6}, 0},
+    {"SamePlaceMirrored", {0, 0, 8, 6}, {0, 0, 8, 6}, HOST_COPY_MIRROR},
+    {"StretchOverItselfKeyed", {1, 1, 5, 4}, {0, 0, 8, 6}, HOST_COPY_KEYED | HOST_COPY_MIRROR},
+    {"ShrinkOverItself", {0, 0, 8, 6}, {2, 1, 6, 4}, HOST_COPY_MIRROR},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostCopySelf, testing::ValuesIn(kSelfCases),
+                         [](const testing::TestParamInfo<SelfCase>& info) {
+                             return caseName(info.param.name);
+                         });
+
+// ---------------------------------------------------------------------------
+// Rectangles that must not draw. Source is 4x3, destination 5x4; every case
+// is tried with every flag combination, and neither picture may change.
+
+const unsigned kAllFlags[] = {0u, HOST_COPY_KEYED, HOST_COPY_MIRROR,
+                              HOST_COPY_KEYED | HOST_COPY_MIRROR};
+
+struct BadCopy {
+    const char* name;
+    HostRect source, destination;
+};
+
+void PrintTo(const BadCopy& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostCopyBadRect : public testing::TestWithParam<BadCopy> {};
+
+TEST_P(HostCopyBadRect, DrawsNothingAndFails)
+{
+    const BadCopy& c = GetParam();
+    PicturePtr src = makeNumbered(4, 3, 1);
+    hostSetColorKey(src.get(), 5);
+    PicturePtr dst = makeNumbered(5, 4, 100);
+    const std::vector<uint16_t> srcBefore = pixelsOf(src.get());
+    const std::vector<uint16_t> dstBefore = pixelsOf(dst.get());
+    for (unsigned flags : kAllFlags) {
+        SCOPED_TRACE(flags);
+        EXPECT_FALSE(hostCopy(dst.get(), c.destination, src.get(), c.source, flags));
+        EXPECT_EQ(pixelsOf(dst.get()), dstBefore);
+    }
+    EXPECT_EQ(pixelsOf(src.get()), srcBefore);
+}
+
+const HostRect kGoodSource = {0, 0, 2, 2};
+const HostRect kGoodDestination = {1, 1, 3, 3};
+
+const BadCopy kBadCopies[] = {
+    {"SourceEmptyWidth", {1, 1, 1, 2}, kGoodDestination},
+    {"SourceEmptyHeight", {1, 1, 2, 1}, kGoodDestination},
+    {"SourceInvertedX", {2, 0, 1, 2}, kGoodDestination},
+    {"SourceInvertedY", {0, 2, 2, 1}, kGoodDestination},
+    {"SourcePastLeft", {-1, 0, 1, 2}, kGoodDestination},
+    {"SourcePastTop", {0, -1, 2, 1}, kGoodDestination},
+    {"SourcePastRight", {3, 0, 5, 2}, kGoodDestination},
+    {"SourcePastBottom", {0, 2, 2, 4}, kGoodDestination},
+    {"SourceWhollyOutside", {10, 10, 12, 12}, kGoodDestination},
+    {"SourceAllOfInt", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, kGoodDestination},
+    {"SourceToMaxInt", {0, 0, INT_MAX, 2}, kGoodDestination},
+    {"DestinationEmptyWidth", kGoodSource, {1, 1, 1, 3}},
+    {"DestinationEmptyHeight", kGoodSource, {1, 1, 3, 1}},
+    {"DestinationInvertedX", kGoodSource, {3, 1, 1, 3}},
+    {"DestinationInvertedY", kGoodSource, {1, 3, 3, 1}},
+    {"DestinationPastLeft", kGoodSource, {-1, 1, 1, 3}},
+    {"DestinationPastTop", kGoodSource, {1, -1, 3, 1}},
+    {"DestinationPastRight", kGoodSource, {4, 1, 6, 3}},
+    {"DestinationPastBottom", kGoodSource, {1, 3, 3, 5}},
+    {"DestinationStretchedPastRight", kGoodSource, {0, 0, 6, 4}},
+    {"DestinationStretchedPastBottom", kGoodSource, {0, 0, 5, 5}},
+    {"DestinationWhollyOutside", kGoodSource, {-9, -9, -7, -7}},
+    {"DestinationAllOfInt", kGoodSource, {INT_MIN, INT_MIN, INT_MAX, INT_MAX}},
+    {"BothPastRight", {3, 0, 5, 2}, {4, 1, 6, 3}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostCopyBadRect, testing::ValuesIn(kBadCopies),
+                         [](const testing::TestParamInfo<BadCopy>& info) {
+                             return caseName(info.param.name);
+                         });
+
+TEST(HostCopyBadRectEdge, GoodCounterpartDraws)
+{
+    // The rectangles the table spoils are themselves fine.
+    PicturePtr src = makeNumbered(4, 3, 1);
+    PicturePtr dst = makeNumbered(5, 4, 100);
+    EXPECT_TRUE(hostCopy(dst.get(), kGoodDestination, src.get(), kGoodSource, 0));
+    EXPECT_EQ(hostGetPixel(dst.get(), 2, 2), 6);
+}
+
+struct BadCopyAt {
+    const char* name;
+    int x, y;
+    HostRect source;
+};
+
+void PrintTo(const BadCopyAt& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class HostCopyAtBadRect : public testing::TestWithParam<BadCopyAt> {};
+
+TEST_P(HostCopyAtBadRect, DrawsNothingAndFails)
+{
+    const BadCopyAt& c = GetParam();
+    PicturePtr src = makeNumbered(4, 3, 1);
+    hostSetColorKey(src.get(), 5);
+    PicturePtr dst = makeNumbered(5, 4, 100);
+    const std::vector<uint16_t> dstBefore = pixelsOf(dst.get());
+    for (unsigned flags : kAllFlags) {
+        SCOPED_TRACE(flags);
+        EXPECT_FALSE(hostCopyAt(dst.get(), c.x, c.y, src.get(), c.source, flags));
+        EXPECT_EQ(pixelsOf(dst.get()), dstBefore);
+    }
+}
+
+const BadCopyAt kBadCopiesAt[] = {
+    {"PastLeft", -1, 1, {0, 0, 2, 2}},
+    {"PastTop", 1, -1, {0, 0, 2, 2}},
+    {"PastRight", 4, 1, {0, 0, 2, 2}},
+    {"PastBottom", 1, 3, {0, 0, 2, 2}},
+    {"WholeSourceTooWide", 2, 0, {0, 0, 4, 3}},
+    {"FarRight", INT_MAX, 0, {0, 0, 2, 2}},
+    {"FarDown", 0, INT_MAX, {0, 0, 2, 2}},
+    {"FarLeft", INT_MIN, 0, {0, 0, 2, 2}},
+    {"FarUp", 0, INT_MIN, {0, 0, 2, 2}},
+    {"SourceEmpty", 0, 0, {2, 0, 2, 2}},
+    {"SourceInverted", 0, 0, {2, 2, 0, 0}},
+    {"SourcePastRight", 0, 0, {2, 0, 5, 2}},
+    {"SourcePastBottom", 0, 0, {0, 1, 2, 4}},
+    {"SourcePastLeft", 0, 0, {-1, 0, 1, 2}},
+    {"SourcePastTop", 0, 0, {0, -1, 2, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostCopyAtBadRect, testing::ValuesIn(kBadCopiesAt),
+                         [](const testing::TestParamInfo<BadCopyAt>& info) {
+                             return caseName(info.param.name);
+                         });
+
+TEST(HostCopyBadRectEdge, NullPicturesFail)
+{
+    PicturePtr picture = makeNumbered(4, 4, 1);
+    const std::vector<uint16_t> before = pixelsOf(picture.get());
+    const HostRect rect = {0, 0, 2, 2};
+    EXPECT_FALSE(hostCopy(nullptr, rect, picture.get(), rect, 0));
+    EXPECT_FALSE(hostCopy(picture.get(), rect, nullptr, rect, 0));
+    EXPECT_FALSE(hostCopyAt(nullptr, 0, 0, picture.get(), rect, 0));
+    EXPECT_FALSE(hostCopyAt(picture.get(), 0, 0, nullptr, rect, 0));
+    EXPECT_EQ(pixelsOf(picture.get()), before);
+}
+
+}  // namespace
