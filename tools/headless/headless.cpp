@@ -1,1 +1,328 @@
-int main() { return 0; }
+// halvorick-headless: the real game on the scripted host, without a display.
+//
+//   halvorick-headless [--content DIR] [--frames N] [--script FILE]
+//                      [--random SEED] [--trace FILE] [--shots DIR]
+//                      [--shot N]... [--shot-every K]
+//
+// It starts the game exactly as the executable does (start-up, the frame
+// loop, the end) inside DIR (default: the working directory) and closes the
+// window after N frames (default 600).
+//
+// Input script: one line per frame or frame range, then what is held.
+//     # comment
+//     0-59    Right J              keys by name (see src/host/keys.cpp)
+//     60      Enter
+//     90-99   joy x=0 y=32767 buttons=0x1
+// Frames count from 0. Keys listed for frame N are the keyboard state that
+// the game reads after frame N's flip: hot keys act in frame N itself, pad
+// and menu keys in frame N+1. A joystick entry for frame N is what the pad
+// reads during frame N (axes 0..65535, 32767 at rest; bit k of the button
+// word is button k+1). Frames the script does not name hold nothing, and the
+// joystick is unplugged unless a line names it.
+//
+// --random SEED holds random keys (and now and then Enter) in every frame
+// instead of a script: a soak of the whole game.
+//
+// Trace: one line per frame, written after the frame's flip, as
+//     frame=N key=value key=value ...
+// with the flow globals (mode title phase scene step set stage reload), both
+// fighter records (P.* and C.*: x y move air lr lock airb), gMv1 gMv2, the
+// row indices and counts (F_num1 F_count1 F_num2 F_count2), the jump steps,
+// the camera (scrollX scrollY ground) and the cycle counters (c10 c17 c1000
+// c60 t0..t9). Doubles are printed with %.4f.
+//
+// Shots: the frame shown by the flip of the chosen frames, saved as
+// DIR/frame-NNNNN.bmp.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/asset_sets.h"
+#include "battle/animation.h"
+#include "battle/battle_frame.h"
+#include "battle/fighter.h"
+#include "battle/jump.h"
+#include "battle/scroll.h"
+#include "frontend/story.h"
+#include "frontend/title.h"
+#include "host/keys.h"
+#include "host/scripted/scripted.h"
+#include "platform/cycle_counters.h"
+#include "platform/shell.h"
+
+namespace {
+
+struct FrameInput {
+    std::vector<int> keys;
+    bool joystick = false;
+    HostJoystick joy{32767, 32767, 0};
+};
+
+struct Run {
+    int frames = 600;
+    std::vector<FrameInput> input;  // by frame
+    bool random = false;
+    std::mt19937 rng;
+    FILE* trace = nullptr;
+    std::string shotsDir;
+    std::set<int> shots;
+    int shotEvery = 0;
+    bool closed = false;
+};
+
+Run gRun;
+
+bool parseInt(const std::string& text, long* value)
+{
+    char* end = nullptr;
+    *value = std::strtol(text.c_str(), &end, 0);
+    return !text.empty() && end != nullptr && *end == '\0';
+}
+
+bool loadScript(const char* path)
+{
+    FILE* file = std::fopen(path, "r");
+    if (file == nullptr) {
+        std::fprintf(stderr, "halvorick-headless: cannot read the script %s\n", path);
+        return false;
+    }
+    char line[1024];
+    int lineNumber = 0;
+    bool ok = true;
+    while (ok && std::fgets(line, sizeof line, file) != nullptr) {
+        ++lineNumber;
+        if (char* hash = std::strchr(line, '#')) *hash = '\0';
+        std::vector<std::string> words;
+        for (char* word = std::strtok(line, " \t\r\n"); word != nullptr; word = std::strtok(nullptr, " \t\r\n"))
+            words.push_back(word);
+        if (words.empty()) continue;
+        long first = 0, last = 0;
+        std::string range = words[0];
+        size_t dash = range.find('-');
+        if (!parseInt(range.substr(0, dash), &first) ||
+            !parseInt(dash == std::string::npos ? range : range.substr(dash + 1), &last) || first < 0 ||
+            last < first || last > 10000000) {
+            std::fprintf(stderr, "%s:%d: bad frame range '%s'\n", path, lineNumber, range.c_str());
+            ok = false;
+            break;
+        }
+        FrameInput entry;
+        for (size_t i = 1; ok && i < words.size(); ++i) {
+            const std::string& word = words[i];
+            long value = 0;
+            if (word == "joy") {
+                entry.joystick = true;
+            } else if (word.rfind("x=", 0) == 0 && parseInt(word.substr(2), &value)) {
+                entry.joy.x = uint32_t(value);
+            } else if (word.rfind("y=", 0) == 0 && parseInt(word.substr(2), &value)) {
+                entry.joy.y = uint32_t(value);
+            } else if (word.rfind("buttons=", 0) == 0 && parseInt(word.substr(8), &value)) {
+                entry.joy.buttons = uint32_t(value);
+            } else {
+                int code = hostKeyCodeFromName(word.c_str());
+                if (code < 0) {
+                    std::fprintf(stderr, "%s:%d: unknown key '%s'\n", path, lineNumber, word.c_str());
+                    ok = false;
+                }
+                entry.keys.push_back(code);
+            }
+        }
+        if (!ok) break;
+        if (gRun.input.size() <= size_t(last)) gRun.input.resize(size_t(last) + 1);
+        for (long frame = first; frame <= last; ++frame) {
+            FrameInput& target = gRun.input[size_t(frame)];
+            target.keys.insert(target.keys.end(), entry.keys.begin(), entry.keys.end());
+            if (entry.joystick) {
+                target.joystick = true;
+                target.joy = entry.joy;
+            }
+        }
+    }
+    std::fclose(file);
+    return ok;
+}
+
+const FrameInput* inputFor(int frame)
+{
+    if (frame < 0 || size_t(frame) >= gRun.input.size()) return nullptr;
+    return &gRun.input[size_t(frame)];
+}
+
+void setKeysFor(int frame)
+{
+    scriptedReleaseAllKeys();
+    if (gRun.random) {
+        // Mostly pad keys, now and then a hot key; never Esc, so the run lasts.
+        static const int kPool[] = {HOST_KEY_E, HOST_KEY_R, HOST_KEY_T, HOST_KEY_D, HOST_KEY_F,
+                                    HOST_KEY_C, HOST_KEY_J, HOST_KEY_K, HOST_KEY_L, HOST_KEY_U,
+                                    HOST_KEY_I, HOST_KEY_V, HOST_KEY_X, HOST_KEY_UP, HOST_KEY_DOWN,
+                                    HOST_KEY_LEFT, HOST_KEY_RIGHT, HOST_KEY_Z, HOST_KEY_A,
+                                    HOST_KEY_Q, HOST_KEY_W, HOST_KEY_1, HOST_KEY_2, HOST_KEY_3,
+                                    HOST_KEY_4, HOST_KEY_5, HOST_KEY_6, HOST_KEY_7, HOST_KEY_8,
+                                    HOST_KEY_9, HOST_KEY_F1, HOST_KEY_F2, HOST_KEY_F3, HOST_KEY_F4,
+                                    HOST_KEY_F5, HOST_KEY_F6, HOST_KEY_F7, HOST_KEY_F8,
+                                    HOST_KEY_RSHIFT, HOST_KEY_KP_0};
+        int held = int(gRun.rng() % 4);
+        for (int i = 0; i < held; ++i)
+            scriptedSetKey(kPool[gRun.rng() % (sizeof kPool / sizeof kPool[0])], true);
+        if (gRun.rng() % 997 == 0) scriptedSetKey(HOST_KEY_ENTER, true);
+        return;
+    }
+    if (const FrameInput* input = inputFor(frame))
+        for (int code : input->keys) scriptedSetKey(code, true);
+}
+
+void setJoystickFor(int frame)
+{
+    if (gRun.random) {
+        HostJoystick joy{uint32_t(gRun.rng() % 65536), uint32_t(gRun.rng() % 65536),
+                         gRun.rng() % 3 == 0 ? (1u << (gRun.rng() % 14)) : 0u};
+        scriptedSetJoystick(joy);
+        return;
+    }
+    const FrameInput* input = inputFor(frame);
+    if (input != nullptr && input->joystick)
+        scriptedSetJoystick(input->joy);
+    else
+        scriptedUnplugJoystick();
+}
+
+void writeTrace(int frame)
+{
+    FILE* out = gRun.trace;
+    if (out == nullptr) return;
+    std::fprintf(out,
+                 "frame=%d mode=%d title=%d phase=%d scene=%d step=%d set=%d stage=%d reload=%d "
+                 "cpuChar=%d ",
+                 frame, gGameMode, gTitleState, gInGamePhase, gSceneKind, gStoryStep, gAssetSet,
+                 gStage, gReloadAssets, gCpuCharacter);
+    const Fighter* fighters[2] = {&Pyer, &Cpu};
+    const char* names[2] = {"P", "C"};
+    for (int i = 0; i < 2; ++i) {
+        const Fighter& f = *fighters[i];
+        std::fprintf(out, "%s.x=%.4f %s.y=%.4f %s.move=%d %s.air=%d %s.lr=%d %s.lock=%d %s.airb=%d ",
+                     names[i], f.cy_X, names[i], f.cy_Y, names[i], f.move, names[i], f.airState,
+                     names[i], f.lr_Nu, names[i], f.moveLocked, names[i], f.airborne);
+    }
+    std::fprintf(out,
+                 "C.nu=%d gMv1=%d gMv2=%d F_num1=%d F_count1=%d F_num2=%d F_count2=%d "
+                 "jump1=%d/%d jump2=%d/%d scrollX=%d scrollY=%d ground=%d "
+                 "c10=%d c17=%d c1000=%d c60=%d",
+                 Cpu.cy_Nu, gMv1, gMv2, F_num1, F_count1, F_num2, F_count2, gPlayerJumpStep,
+                 gPlayerJumpCount, gCpuJumpStep, gCpuJumpCount, gScrollX, gScrollY, Grand_Line,
+                 gCycle10, gCycle17, gCycle1000, gCycle60);
+    for (int i = 0; i < CYCLE_TABLE_COUNT; ++i) std::fprintf(out, " t%d=%d", i, gCycleTable[i]);
+    std::fputc('\n', out);
+}
+
+void saveShot(int frame)
+{
+    bool wanted = gRun.shots.count(frame) != 0 || (gRun.shotEvery > 0 && frame % gRun.shotEvery == 0);
+    if (!wanted || gRun.shotsDir.empty()) return;
+    char path[4096];
+    std::snprintf(path, sizeof path, "%s/frame-%05d.bmp", gRun.shotsDir.c_str(), frame);
+    if (!hostSaveBitmap(scriptedShownPicture(), path))
+        std::fprintf(stderr, "halvorick-headless: cannot write %s\n", path);
+}
+
+// After every flip: the frame just shown is frame flipCount - 1.
+void afterFlip(int flipCount, void*)
+{
+    int frame = flipCount - 1;
+    writeTrace(frame);
+    saveShot(frame);
+    setKeysFor(frame);
+    setJoystickFor(frame + 1);
+    if (flipCount >= gRun.frames && !gRun.closed) {
+        gRun.closed = true;
+        scriptedPostMessage(HOST_MSG_CLOSE);
+    }
+}
+
+void usage()
+{
+    std::fprintf(stderr,
+                 "usage: halvorick-headless [--content DIR] [--frames N] [--script FILE] "
+                 "[--random SEED] [--trace FILE] [--shots DIR] [--shot N]... [--shot-every K]\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const char* content = nullptr;
+    const char* tracePath = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto next = [&](long* number) -> const char* {
+            if (i + 1 >= argc) return nullptr;
+            const char* value = argv[++i];
+            if (number != nullptr && !parseInt(value, number)) return nullptr;
+            return value;
+        };
+        long number = 0;
+        if (arg == "--content" && (content = next(nullptr)) != nullptr) continue;
+        if (arg == "--trace" && (tracePath = next(nullptr)) != nullptr) continue;
+        if (arg == "--frames" && next(&number) != nullptr && number > 0) {
+            gRun.frames = int(number);
+            continue;
+        }
+        if (arg == "--script") {
+            const char* path = next(nullptr);
+            if (path != nullptr && loadScript(path)) continue;
+            return 2;
+        }
+        if (arg == "--random" && next(&number) != nullptr) {
+            gRun.random = true;
+            gRun.rng.seed(uint32_t(number));
+            continue;
+        }
+        if (arg == "--shots") {
+            const char* dir = next(nullptr);
+            if (dir != nullptr) {
+                gRun.shotsDir = dir;
+                continue;
+            }
+        }
+        if (arg == "--shot" && next(&number) != nullptr && number >= 0) {
+            gRun.shots.insert(int(number));
+            continue;
+        }
+        if (arg == "--shot-every" && next(&number) != nullptr && number > 0) {
+            gRun.shotEvery = int(number);
+            continue;
+        }
+        usage();
+        return 2;
+    }
+    if (tracePath != nullptr) {
+        gRun.trace = std::fopen(tracePath, "w");
+        if (gRun.trace == nullptr) {
+            std::fprintf(stderr, "halvorick-headless: cannot write the trace %s\n", tracePath);
+            return 2;
+        }
+    }
+    if (content != nullptr && chdir(content) != 0) {
+        std::fprintf(stderr, "halvorick-headless: no content folder %s\n", content);
+        return 2;
+    }
+
+    scriptedReset();
+    scriptedSetFlipHook(afterFlip, nullptr);
+    setJoystickFor(0);
+    int exitCode = runGame();
+
+    for (const ScriptedMessageBox& box : scriptedMessageBoxes())
+        std::fprintf(stderr, "message box: %s\n", box.text.c_str());
+    if (gRun.trace != nullptr) std::fclose(gRun.trace);
+    std::fprintf(stderr, "halvorick-headless: %d frames, exit code %d\n", scriptedFlipCount(), exitCode);
+    // A run that ended before its frames (a failed start-up or load) is a failure.
+    if (scriptedFlipCount() < gRun.frames) return 1;
+    return exitCode;
+}
