@@ -19,3 +19,6 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHALVORICK_SANITIZE=ON
+
+echo "== soak: random input through the whole game, sanitizers on"
+build-asan/halvorick-headless --content build-asan/test-content --random 20261218 --frames 20000
