@@ -386,3 +386,22 @@ TEST_F(SdlKeyboard, ReleasesAreIdempotentAndTakeNull)
 }
 
 }  // namespace
+
+// A key pressed and let go between two reads still shows in the next read,
+// once: a quick tap is not lost between frames.
+TEST_F(SdlKeyboard, AQuickTapShowsInTheNextReadOnly)
+{
+    ASSERT_TRUE(hostAcquireKeyboard(keyboard));
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = SDL_SCANCODE_J;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    event.type = SDL_KEYUP;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    pumpMessages();
+    uint8_t state[256];
+    ASSERT_EQ(hostReadKeyboard(keyboard, state), HOST_READ_OK);
+    EXPECT_EQ(state[HOST_KEY_J], 0x80);
+    ASSERT_EQ(hostReadKeyboard(keyboard, state), HOST_READ_OK);
+    EXPECT_EQ(state[HOST_KEY_J], 0);
+}

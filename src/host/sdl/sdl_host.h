@@ -25,6 +25,10 @@ std::string sdlDecodeCp932(const char* text);
 // keyboard reads as lost until acquired again.
 void sdlKeyboardFocusLost();
 
+// A key went down: the next keyboard read shows it down even when it was
+// let go again within the same frame, so a quick tap is never lost.
+void sdlKeyPressed(SDL_Scancode scancode);
+
 // Shut-down helpers: back to a host that has never started.
 void sdlShutdownWindow();
 void sdlCloseJoystick();

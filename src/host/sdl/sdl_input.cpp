@@ -24,6 +24,9 @@ HostKeyboard gKeyboards[4];
 
 unsigned gFocusLosses = 0;
 
+// Keys pressed since the last read, by game code.
+bool gPressedSinceRead[256];
+
 bool sdlRunning()
 {
     return SDL_WasInit(SDL_INIT_EVENTS) != 0;
@@ -36,9 +39,16 @@ bool keyboardIsLive(const HostKeyboard* keyboard)
 
 }  // namespace
 
+void sdlKeyPressed(SDL_Scancode scancode)
+{
+    int code = sdlKeyCodeForScancode(scancode);
+    if (code >= 0 && code < 256) gPressedSinceRead[code] = true;
+}
+
 void sdlKeyboardFocusLost()
 {
     ++gFocusLosses;
+    for (bool& pressed : gPressedSinceRead) pressed = false;
     // Keys held while focus goes would never see their release.
     SDL_ResetKeyboard();
 }
@@ -99,6 +109,10 @@ HostReadResult hostReadKeyboard(HostKeyboard* keyboard, uint8_t state[256])
     int count = 0;
     const uint8_t* sdlState = SDL_GetKeyboardState(&count);
     sdlFillKeyState(sdlState, count, state);
+    for (int code = 0; code < 256; ++code) {
+        if (gPressedSinceRead[code]) state[code] = 0x80;
+        gPressedSinceRead[code] = false;
+    }
     return HOST_READ_OK;
 }
 

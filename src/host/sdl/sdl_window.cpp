@@ -131,6 +131,8 @@ bool hostPeekMessage(HostMessage* message)
     *message = HostMessage{HOST_MSG_OTHER, 0};
     if (event.type == SDL_QUIT) {
         message->kind = HOST_MSG_CLOSE;
+    } else if (event.type == SDL_KEYDOWN) {
+        sdlKeyPressed(event.key.keysym.scancode);
     } else if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
