@@ -40,17 +40,25 @@ extern FrameRow* gCpuJumpRow;
 extern int gPlayerJumpStep, gCpuJumpStep;
 extern int gPlayerJumpCount, gCpuJumpCount;
 
+// Point the fighter's current row at row `row` of its table for `move`; a
+// row outside the table selects row 0. Moves without a table of their own:
+// the player and CPU characters 0 and 1 play MOVE_STAND's, character 2 (and
+// character 1 for its 19) keeps the current row. MOVE_SPECIAL plays the
+// table of gSpecialVariant; any other variant keeps the row. For character
+// 1, a row of MOVE_PROJECTILE throws the projectile unless one flies.
 void selectPlayerFrameRow(int move, int row);
 void selectCpuFrameRow(int cpuCharacter, int move, int row);
 void selectCpu0FrameRow(int move, int row);
 void selectCpu1FrameRow(int move, int row);
 void selectCpu2FrameRow(int move, int row);
+// The jump sequence's row: row gPlayerJumpStep / gCpuJumpStep of MOVE_JUMP.
 void selectPlayerJumpRow();
 void selectCpuJumpRow(int cpuCharacter);
 
 // A move's whole table, for the hit reactions that write stun into the
-// holds of reaction rows; nullptr when the fighter has no table of its own
-// for the move (it falls back to another). `variant` picks MOVE_SPECIAL's.
+// holds of reaction rows; nullptr and a count of 0 when the fighter has no
+// table of its own for the move (it falls back to another). `variant` picks
+// MOVE_SPECIAL's; move 30 shares move 7's rows. `rowCount` may be nullptr.
 FrameRow* playerMoveTable(int move, int variant, int* rowCount);
 FrameRow* cpuMoveTable(int cpuCharacter, int move, int* rowCount);
 

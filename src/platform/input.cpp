@@ -106,10 +106,9 @@ void pollJoystick()
     ipNum = directionOf(gJoyX, gJoyY);
 
     if (gGameMode == MODE_TITLE) {
-        if (gTitleDone == 0)
-            ipNum = 5;
-        else if (gTitleState == TITLE_MENU && gJoyX == -1 && gJoyY == -1)
-            ipNum = 5;  // an unplugged joystick reads up-left: masked on the menu
+        if (gTitleDone == 0) ipNum = 5;
+        // An unplugged joystick reads up-left: masked on the menu.
+        if (gTitleState == TITLE_MENU && gTitleDone == 1 && gJoyX == -1 && gJoyY == -1) ipNum = 5;
     }
 
     std::memset(gButton, 0, sizeof gButton);
@@ -140,8 +139,14 @@ void readKeyboardPad(const Fighter& fighter)
     if (keyDown(HOST_KEY_U)) gButton[3] = 1;
     if (keyDown(HOST_KEY_I)) gButton[5] = 1;
     // V dashes toward +X and X toward -X, whatever the facing.
-    if (keyDown(HOST_KEY_V)) gButton[fighter.lr_Nu == 0 ? 3 : 5] = 1;
-    if (keyDown(HOST_KEY_X)) gButton[fighter.lr_Nu == 0 ? 5 : 3] = 1;
+    if (keyDown(HOST_KEY_V)) {
+        if (fighter.lr_Nu == 0) gButton[3] = 1;
+        if (fighter.lr_Nu == 1) gButton[5] = 1;
+    }
+    if (keyDown(HOST_KEY_X)) {
+        if (fighter.lr_Nu == 0) gButton[5] = 1;
+        if (fighter.lr_Nu == 1) gButton[3] = 1;
+    }
 }
 
 void applyMenuKeys()
