@@ -66,9 +66,38 @@ HostPicture* hostCreatePicture(int width, int height)
     return hostNewPicture(width, height);
 }
 
+HostPicture* hostNewFlipChain(int width, int height)
+{
+    HostPicture* primary = hostNewPicture(width, height);
+    HostPicture* back = hostNewPicture(width, height);
+    if (primary == nullptr || back == nullptr) {
+        hostReleasePicture(primary);
+        hostReleasePicture(back);
+        return nullptr;
+    }
+    primary->chainPartner = back;
+    back->chainPartner = primary;
+    primary->isPrimary = true;
+    return primary;
+}
+
+HostPicture* hostTakeBackBuffer(HostPicture* primary)
+{
+    if (primary == nullptr || !primary->isPrimary || primary->chainPartner == nullptr) return nullptr;
+    primary->chainPartner->handedOut = true;
+    return primary->chainPartner;
+}
+
 void hostReleasePicture(HostPicture* picture)
 {
     if (picture == nullptr) return;
+    // A back buffer the game never received has no other owner.
+    if (picture->isPrimary && picture->chainPartner != nullptr && !picture->chainPartner->handedOut) {
+        HostPicture* back = picture->chainPartner;
+        back->chainPartner = nullptr;
+        delete back;
+        picture->chainPartner = nullptr;
+    }
     // The partner must not keep pointing at freed memory.
     if (picture->chainPartner != nullptr && picture->chainPartner->chainPartner == picture)
         picture->chainPartner->chainPartner = nullptr;

@@ -24,11 +24,19 @@ struct HostPicture {
     // pixels. Releasing one member detaches it from the other.
     HostPicture* chainPartner = nullptr;
     bool isPrimary = false;
+    bool handedOut = false;  // the back buffer has been given to the game
 };
 
 // A picture of this size with zeroed pixels, or nullptr for a size that is
 // not positive or too large. The host implementations add their faults.
 HostPicture* hostNewPicture(int width, int height);
+
+// The two buffers of a width x height flip chain, linked; returns the
+// primary, or nullptr. Releasing the primary also frees a back buffer that
+// was never handed out.
+HostPicture* hostNewFlipChain(int width, int height);
+// The chain's back buffer, now the game's to release.
+HostPicture* hostTakeBackBuffer(HostPicture* primary);
 
 // Set by the scripted host to make every new off-screen picture fail.
 extern bool gHostFailNewPictures;

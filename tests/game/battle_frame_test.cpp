@@ -179,13 +179,16 @@ TEST(BattleUpdate, AirStateRepair)
 
 TEST(BattleUpdate, TurningShiftsTheBackEdgeByTheWidth)
 {
-    // Both fighters have just turned to face each other at their start places.
+    // Both fighters have just turned to face each other at their start
+    // places; locked fighters keep the facing they have.
     resetBattle(Pyer, Cpu);
+    Pyer.airState = Cpu.airState = AIR_GROUND;
     gCpuWidth = 350;
     Pyer.cy_X = 370.0;
     gLastPlayerFacing = 1;
     Cpu.cy_X = 250.0;
     gLastCpuFacing = 0;
+    Pyer.moveLocked = Cpu.moveLocked = 1;
     updateBattle(Pyer, Cpu);
     EXPECT_EQ(Pyer.cy_X, 370.0 - 300.0);
     EXPECT_EQ(Cpu.cy_X, 250.0 + 350.0);
@@ -199,11 +202,11 @@ TEST(BattleUpdate, ViewTakesTruncatedPositionsAndWritesTheMoveBack)
 {
     resetBattle(Pyer, Cpu);
     Pyer.cy_X = 70.9;
-    Cpu.cy_X = -3.7;
+    Cpu.cy_X = 600.7;
     Pyer.move = MOVE_CROUCH;
     updateBattle(Pyer, Cpu);
     EXPECT_EQ(gView.pos[0].x, 70);
-    EXPECT_EQ(gView.pos[1].x, -3);
+    EXPECT_EQ(gView.pos[1].x, 600);
     EXPECT_EQ(gView.pos[0].y, 435);
     EXPECT_EQ(gView.move[0], MOVE_CROUCH);
     EXPECT_EQ(gView.facing[1], 1);
@@ -227,6 +230,8 @@ TEST(BattleUpdate, MoveStartResetsTheHopAndTheFreshHit)
     gFreshCpuHit = 1;
     Pyer.move = MOVE_B;
     Pyer.airborne = 1;
+    gPlayerJumpStep = 2;  // in the jump's air-attack window
+    gPlayerJumpCount = 10;
     gPlayerAirMoveUsed = 0;
     updateBattle(Pyer, Cpu);
     EXPECT_EQ(gFreshCpuHit, 0);
@@ -333,7 +338,7 @@ TEST_F(Presented, WithoutAnArmedKnockDownTheZoomRunsHidden)
     EXPECT_EQ(gZoomIdle, 1);
 }
 
-TEST(HotKeys, QAndWSwitchThePresentationAndResetTheZoom)
+TEST(PresentationKeys, QAndWSwitchThePresentationAndResetTheZoom)
 {
     ASSERT_TRUE(harnessBoot());
     gZoom = 48;

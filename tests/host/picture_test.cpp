@@ -191,13 +191,11 @@ class HostPictureFlipChain : public testing::TestWithParam<bool> {};
 TEST_P(HostPictureFlipChain, ReleasingOneMemberDetachesTheOther)
 {
     const bool primaryFirst = GetParam();
-    HostPicture* primary = hostNewPicture(4, 4);
-    HostPicture* back = hostNewPicture(4, 4);
+    HostPicture* primary = hostNewFlipChain(4, 4);
     ASSERT_NE(primary, nullptr);
+    HostPicture* back = hostTakeBackBuffer(primary);
     ASSERT_NE(back, nullptr);
-    primary->isPrimary = true;
-    primary->chainPartner = back;
-    back->chainPartner = primary;
+    EXPECT_EQ(back->chainPartner, primary);
     HostPicture* first = primaryFirst ? primary : back;
     HostPicture* second = primaryFirst ? back : primary;
     hostReleasePicture(first);
@@ -206,6 +204,16 @@ TEST_P(HostPictureFlipChain, ReleasingOneMemberDetachesTheOther)
     hostSetPixel(second, 1, 1, 0x1234);
     EXPECT_EQ(hostGetPixel(second, 1, 1), 0x1234);
     hostReleasePicture(second);
+}
+
+// A back buffer that was never handed out goes with its primary (the leak
+// checker of the sanitizer build sees it otherwise).
+TEST(HostPictureFlipChainAlone, BackBufferNeverTakenGoesWithThePrimary)
+{
+    HostPicture* primary = hostNewFlipChain(4, 4);
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(hostTakeBackBuffer(nullptr), nullptr);
+    hostReleasePicture(primary);
 }
 
 INSTANTIATE_TEST_SUITE_P(Order, HostPictureFlipChain, testing::Bool(),

@@ -339,16 +339,8 @@ HostPicture* hostCreateFlipChain(HostDisplay* display)
 {
     if (!sDisplays.has(display) || faulty(SCRIPTED_FAIL_FLIP_CHAIN)) return nullptr;
     // Screen buffers are not off-screen pictures: the picture fault spares them.
-    HostPicture* primary = hostNewPicture(kScreenWidth, kScreenHeight);
-    HostPicture* back = hostNewPicture(kScreenWidth, kScreenHeight);
-    if (primary == nullptr || back == nullptr) {
-        hostReleasePicture(primary);
-        hostReleasePicture(back);
-        return nullptr;
-    }
-    primary->chainPartner = back;
-    back->chainPartner = primary;
-    primary->isPrimary = true;
+    HostPicture* primary = hostNewFlipChain(kScreenWidth, kScreenHeight);
+    if (primary == nullptr) return nullptr;
     sShownPicture = primary;
     return primary;
 }
@@ -356,7 +348,7 @@ HostPicture* hostCreateFlipChain(HostDisplay* display)
 HostPicture* hostGetBackBuffer(HostPicture* flipChain)
 {
     if (flipChain == nullptr || faulty(SCRIPTED_FAIL_BACK_BUFFER)) return nullptr;
-    return flipChain->chainPartner;
+    return hostTakeBackBuffer(flipChain);
 }
 
 bool hostFlip(HostPicture* flipChain)

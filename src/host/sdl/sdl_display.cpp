@@ -62,23 +62,12 @@ bool hostSetDisplayMode(HostDisplay* display, int width, int height, int bitsPer
 HostPicture* hostCreateFlipChain(HostDisplay* display)
 {
     if (!displayIsLive(display) || gSdlWindow.window == nullptr) return nullptr;
-    HostPicture* primary = hostNewPicture(kScreenWidth, kScreenHeight);
-    HostPicture* back = hostNewPicture(kScreenWidth, kScreenHeight);
-    if (primary == nullptr || back == nullptr) {
-        hostReleasePicture(primary);
-        hostReleasePicture(back);
-        return nullptr;
-    }
-    primary->chainPartner = back;
-    back->chainPartner = primary;
-    primary->isPrimary = true;
-    return primary;
+    return hostNewFlipChain(kScreenWidth, kScreenHeight);
 }
 
 HostPicture* hostGetBackBuffer(HostPicture* flipChain)
 {
-    if (flipChain == nullptr || !flipChain->isPrimary) return nullptr;
-    return flipChain->chainPartner;
+    return hostTakeBackBuffer(flipChain);
 }
 
 bool hostFlip(HostPicture* flipChain)
