@@ -2,11 +2,14 @@
 //
 //   halvorick-headless [--content DIR] [--frames N] [--script FILE]
 //                      [--random SEED] [--trace FILE] [--shots DIR]
-//                      [--shot N]... [--shot-every K]
+//                      [--shot N]... [--shot-every K] [--fight CPU:STAGE]
 //
 // It starts the game exactly as the executable does (start-up, the frame
 // loop, the end) inside DIR (default: the working directory) and closes the
-// window after N frames (default 600).
+// window after N frames (default 600). --fight skips the logo and the menus:
+// the first frame is a practice fight against CPU character 0-2 on stage 1-5,
+// entered as the menu's practice item enters one, with the opponent off
+// (practice key 1 switches it on).
 //
 // Input script: one line per frame or frame range, then what is held.
 //     # comment
@@ -258,6 +261,7 @@ int main(int argc, char** argv)
 {
     const char* content = nullptr;
     const char* tracePath = nullptr;
+    int fightCpu = -1, fightStage = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&](long* number) -> const char* {
@@ -294,6 +298,12 @@ int main(int argc, char** argv)
             gRun.shots.insert(int(number));
             continue;
         }
+        if (arg == "--fight" && i + 1 < argc &&
+            std::sscanf(argv[i + 1], "%d:%d", &fightCpu, &fightStage) == 2 && fightCpu >= 0 &&
+            fightCpu <= 2 && fightStage >= 1 && fightStage <= 5) {
+            ++i;
+            continue;
+        }
         if (arg == "--shot-every" && next(&number) != nullptr && number > 0) {
             gRun.shotEvery = int(number);
             continue;
@@ -316,7 +326,22 @@ int main(int argc, char** argv)
     scriptedReset();
     scriptedSetFlipHook(afterFlip, nullptr);
     setJoystickFor(0);
-    int exitCode = runGame();
+    int exitCode = 0;
+    if (!startGame()) {
+        endAfterFailure();
+    } else {
+        if (fightCpu >= 0) {
+            // What the first load brings is a practice fight instead of the logo.
+            resetBattle(Pyer, Cpu);
+            gGameMode = MODE_IN_GAME;
+            gInGamePhase = PHASE_PRACTICE;
+            gAssetSet = fightCpu + 1;
+            Cpu.cy_Nu = fightCpu;
+            gStage = fightStage;
+            gReloadAssets = 1;
+        }
+        exitCode = runMessageLoop();
+    }
 
     for (const ScriptedMessageBox& box : scriptedMessageBoxes())
         std::fprintf(stderr, "message box: %s\n", box.text.c_str());
