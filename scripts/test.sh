@@ -11,7 +11,9 @@ run_suite() {
   local dir=$1; shift
   cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
   cmake --build "$dir"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300)
+  # Passing cases are not listed; failures print their output, and the
+  # summary closes the run.
+  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300 | grep -v -E '^ +Start |Test +#[0-9]+: .* Passed ')
 }
 
 echo "== normal build"
