@@ -23,8 +23,9 @@
 // word is button k+1). Frames the script does not name hold nothing, and the
 // joystick is unplugged unless a line names it.
 //
-// --random SEED holds random keys (and now and then Enter) in every frame
-// instead of a script: a soak of the whole game.
+// --random SEED holds random keys and joystick states in every frame instead
+// of a script: a soak of the whole game. It never presses Esc, and presses
+// Enter (the reset) whenever the menu has asked to quit.
 //
 // Trace: one line per frame, written after the frame's flip, as
 //     frame=N key=value key=value ...
@@ -174,7 +175,9 @@ void setKeysFor(int frame)
         int held = int(gRun.rng() % 4);
         for (int i = 0; i < held; ++i)
             scriptedSetKey(kPool[gRun.rng() % (sizeof kPool / sizeof kPool[0])], true);
-        if (gRun.rng() % 997 == 0) scriptedSetKey(HOST_KEY_ENTER, true);
+        // The reset key now and then, and always when the menu has just asked
+        // to quit: it cancels the quit, so the soak runs its whole length.
+        if (gRun.rng() % 997 == 0 || gGameMode == MODE_QUIT_REQUESTED) scriptedSetKey(HOST_KEY_ENTER, true);
         return;
     }
     if (const FrameInput* input = inputFor(frame))

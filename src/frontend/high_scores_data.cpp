@@ -1,0 +1,8 @@
+// The high-score page's lines, in Shift-JIS: a label and the score in six places.
+#include "frontend/menu.h"
+
+const char* const gHighScoreFormats[HIGH_SCORE_COUNT] = {
+    "\x83\x6e\x83\x43\x83\x58\x83\x52\x83\x41\x82\x50\x82\x93\x82\x94 %6d ",  // first: ハイスコア１ｓｔ %6d
+    "\x83\x6e\x83\x43\x83\x58\x83\x52\x83\x41\x82\x51\x82\x8e\x82\x84 %6d ",  // second: ハイスコア２ｎｄ %6d
+    "\x83\x6e\x83\x43\x83\x58\x83\x52\x83\x41\x82\x52\x82\x92\x82\x84 %6d ",  // third: ハイスコア３ｒｄ %6d
+};
