@@ -49,3 +49,9 @@ void resetItems()
 void updateItemA() {}
 void updateItemB() {}
 void updateCoinBurst() {}
+void runItemBoxAStage1() {}
+void runItemBoxAStage2() {}
+void runItemBoxAStage3() {}
+void runItemBoxBStage1() {}
+void runItemBoxBStage2() {}
+void runItemBoxBStage3() {}

@@ -46,3 +46,11 @@ void resetItems();
 void updateItemA();
 void updateItemB();
 void updateCoinBurst();
+
+// The item boxes of stages 1-3, run between the far layer and the ground.
+void runItemBoxAStage1();
+void runItemBoxAStage2();
+void runItemBoxAStage3();
+void runItemBoxBStage1();
+void runItemBoxBStage2();
+void runItemBoxBStage3();

@@ -2,6 +2,7 @@
 // stick's walks and jump starts, over whole fight frames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -210,7 +211,8 @@ TEST_P(PlayerSpecial, ComesFromTheGaugeOrTheItem)
     fightFrame(c.direction, held({2}));
     EXPECT_EQ(gMv1, c.wantMove);
     EXPECT_EQ(gSpecialVariant, c.wantVariant);
-    EXPECT_EQ(gPlayerGauge, c.wantGauge);
+    // The HUD then fills the gauge by its step of the frame, up to full.
+    EXPECT_EQ(gPlayerGauge, std::min(60.0, c.wantGauge + 0.33));
     EXPECT_EQ(gItemAHeld, 0);  // a press always uses the item up
     EXPECT_EQ(gCycle1000Step, -1);
     EXPECT_EQ(gRushActive, c.wantRush ? 1 : 0);
