@@ -91,17 +91,31 @@ void repairCpuAirState(Fighter& cpu)
     if (!cpu.airborne && cpu.airState != AIR_GROUND) makeCpuIdle(cpu);
 }
 
-void takePlayerMove(Fighter& player)
+
+// cy_X stays the back edge when a fighter turns around.
+void shiftTurnedFighter(Fighter& fighter, int& lastFacing, int width)
+{
+    if (fighter.lr_Nu == lastFacing) return;
+    if (fighter.lr_Nu == 0)
+        fighter.cy_X -= width;
+    else
+        fighter.cy_X += width;
+    lastFacing = fighter.lr_Nu;
+}
+
+}  // namespace
+
+bool takePlayerMove(Fighter& player)
 {
     if (!player.moveLocked) gMv1 = player.move;
-    if (gMv1 == gLoadedMv1) return;
+    if (gMv1 == gLoadedMv1) return false;
     startPlayerMove();
     gPlayerHopSpeed = 7.0;
     gPlayerHopHeight = 0.0;
     Ef_Kak = 0.7;
     gCoinAmount = 0;
-    gFreshCpuHit = 0;
     if (player.airborne && gMv1 != MOVE_JUMP) gPlayerAirMoveUsed = 1;  // one air attack a jump
+    return true;
 }
 
 void takeCpuMove(Fighter& cpu)
@@ -115,16 +129,14 @@ void takeCpuMove(Fighter& cpu)
     if (cpu.airborne && gMv2 != MOVE_JUMP) gCpuAirMoveUsed = 1;
 }
 
-// cy_X stays the back edge when a fighter turns around.
-void shiftTurnedFighter(Fighter& fighter, int& lastFacing, int width)
+void turnFighters(Fighter& player, Fighter& cpu)
 {
-    if (fighter.lr_Nu == lastFacing) return;
-    if (fighter.lr_Nu == 0)
-        fighter.cy_X -= width;
-    else
-        fighter.cy_X += width;
-    lastFacing = fighter.lr_Nu;
+    faceFighters(player, cpu);
+    shiftTurnedFighter(player, gLastPlayerFacing, 300);
+    shiftTurnedFighter(cpu, gLastCpuFacing, gCpuWidth);
 }
+
+namespace {
 
 void runPlayerJumpSequence(Fighter& player, Fighter& cpu)
 {
@@ -166,6 +178,14 @@ void runCpuJumpSequence(Fighter& cpu, Fighter& player)
     if (endCode != END_MOVE) updateCpuJump(cpu, player);
 }
 
+}  // namespace
+
+void runJumpSequences(Fighter& player, Fighter& cpu)
+{
+    runPlayerJumpSequence(player, cpu);
+    runCpuJumpSequence(cpu, player);
+}
+
 void standOnGroundLine(Fighter& player, Fighter& cpu)
 {
     if (!player.airborne && !cpu.airborne) {
@@ -182,7 +202,6 @@ void buildBattleView(Fighter& player, Fighter& cpu)
     gView.facing[1] = cpu.lr_Nu;
     gView.pos[0] = ViewPos{int32_t(player.cy_X), int32_t(player.cy_Y)};
     gView.pos[1] = ViewPos{int32_t(cpu.cy_X), int32_t(cpu.cy_Y)};
-    gProjectile.x = int32_t(gProjectileX);
     setPlayerBoxes(gMv1);
     setCpuBoxes(gCpuCharacter, gMv2);
     if (gPlayerFrameRow != nullptr) {
@@ -199,6 +218,8 @@ void buildBattleView(Fighter& player, Fighter& cpu)
     cpu.move = gMv2;
 }
 
+namespace {
+
 void copyCanvasToBackBuffer()
 {
     hostCopyAt(gBackBuffer, 0, 0, gCanvasSurface, HostRect{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT}, 0);
@@ -214,7 +235,7 @@ void updateBattle(Fighter& player, Fighter& cpu)
 
     // 2-5. The player's move, the opponent's decision, the CPU's move. The
     // opponent sees the player's move of this frame.
-    takePlayerMove(player);
+    if (takePlayerMove(player)) gFreshCpuHit = 0;
     if (gCpuAiOn) runCpuAi(gCpuCharacter);
     repairCpuAirState(cpu);
     takeCpuMove(cpu);
@@ -223,13 +244,10 @@ void updateBattle(Fighter& player, Fighter& cpu)
     if (gCpuEffectActive && gCpuCharacter == 1 && gCpuEffectOwner.moveLocked) startCpuEffect(gCpuEffect);
 
     // 7. Facing.
-    faceFighters(player, cpu);
-    shiftTurnedFighter(player, gLastPlayerFacing, 300);
-    shiftTurnedFighter(cpu, gLastCpuFacing, gCpuWidth);
+    turnFighters(player, cpu);
 
     // 8-10. Jumps, then the ground line.
-    runPlayerJumpSequence(player, cpu);
-    runCpuJumpSequence(cpu, player);
+    runJumpSequences(player, cpu);
     standOnGroundLine(player, cpu);
 
     // 11. Ground motion.
@@ -246,6 +264,7 @@ void updateBattle(Fighter& player, Fighter& cpu)
     movePlayerAndScroll(player, cpu);
 
     // 15-16. The view that the hit tests and the drawing read.
+    gProjectile.x = int32_t(gProjectileX);
     buildBattleView(player, cpu);
     if (gCpuCharacter == 0 && gMv2 == MOVE_B && F_num2 != 0 && F_num2 != 1 && F_num2 != 7)
         bounceCpu0Sprite();

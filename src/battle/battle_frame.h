@@ -39,6 +39,15 @@ extern int gPlayerDashFwdCount, gPlayerDashBackCount, gCpuDashFwdCount, gCpuDash
 extern uint8_t gPlayerPushed, gCpuPushed;
 
 void runBattleFrame();
+
+// Steps of the battle update that the story's demonstration runs too.
+// takePlayerMove returns true when the player's move (re)started.
+bool takePlayerMove(Fighter& player);
+void takeCpuMove(Fighter& cpu);
+void turnFighters(Fighter& player, Fighter& cpu);  // facing, then the back-edge shift
+void runJumpSequences(Fighter& player, Fighter& cpu);
+void standOnGroundLine(Fighter& player, Fighter& cpu);
+void buildBattleView(Fighter& player, Fighter& cpu);
 void runFightFrame();
 void updateBattle(Fighter& player, Fighter& cpu);
 void drawFighters(BattleView& view);

@@ -22,7 +22,6 @@ namespace {
 constexpr int TUTORIAL_LAST_LINE = TUTORIAL_FIRST_LINE + TUTORIAL_LINE_COUNT - 1;
 constexpr int DEMO_LAST_BEAT = DEMO_BEAT_COUNT - 1;
 constexpr uint32_t TUTORIAL_ADVANCE_BUTTONS = CONFIRM_BUT_SKIP;  // button 1 ends the scene instead
-constexpr int PLAYER_TURN_SHIFT = 300;
 constexpr int AFTER_TUTORIAL_ASSET_SET = 11;
 
 int32_t* tutorialPair()
@@ -99,104 +98,6 @@ void runTutorialLineBeat(int32_t* pair, int subState)
     if (gButton[1]) endTutorial();
 }
 
-// ---- The demonstration fighter: the battle update's own steps -------------
-
-void takeDemoPlayerMove(Fighter& player)
-{
-    if (!player.moveLocked) gMv1 = player.move;
-    if (gMv1 == gLoadedMv1) return;
-    startPlayerMove();
-    gPlayerHopSpeed = 7.0;
-    gPlayerHopHeight = 0.0;
-    Ef_Kak = 0.7;
-    gCoinAmount = 0;
-    if (player.airborne && gMv1 != MOVE_JUMP) gPlayerAirMoveUsed = 1;
-}
-
-void takeDemoCpuMove(Fighter& cpu)
-{
-    if (!cpu.moveLocked) gMv2 = cpu.move;
-    if (gMv2 == gLoadedMv2) return;
-    startCpuMove();
-    gCpuHopSpeed = 7.0;
-    gCpuHopHeight = 0.0;
-    gCpuEfKak = 0.7;
-    if (cpu.airborne && gMv2 != MOVE_JUMP) gCpuAirMoveUsed = 1;
-}
-
-// cy_X stays the back edge when a fighter turns around.
-void shiftTurnedDemoFighter(Fighter& fighter, int& lastFacing, int width)
-{
-    if (fighter.lr_Nu == lastFacing) return;
-    if (fighter.lr_Nu == 0)
-        fighter.cy_X -= width;
-    else
-        fighter.cy_X += width;
-    lastFacing = fighter.lr_Nu;
-}
-
-void runDemoPlayerJump(Fighter& player, Fighter& cpu)
-{
-    if (!player.airborne) return;
-    int endCode = END_NEXT;
-    if (--gPlayerJumpCount <= 0) {
-        selectPlayerJumpRow();
-        if (gPlayerJumpRow == nullptr) return;
-        endCode = gPlayerJumpRow->endCode;
-        if (endCode == END_NEXT) {
-            ++gPlayerJumpStep;
-            selectPlayerJumpRow();
-            if (gPlayerJumpRow != nullptr) gPlayerJumpCount = gPlayerJumpRow->hold;
-        } else if (endCode == END_MOVE && gMv1 == MOVE_HIT_BUSY) {
-            player.airborne = 0;
-        }
-        if (gPlayerJumpStep == 2) player.moveLocked = 0;
-    }
-    if (endCode != END_MOVE) updatePlayerJump(player, cpu);
-}
-
-void runDemoCpuJump(Fighter& cpu, Fighter& player)
-{
-    if (!cpu.airborne) return;
-    int endCode = END_NEXT;
-    if (--gCpuJumpCount <= 0) {
-        selectCpuJumpRow(gCpuCharacter);
-        if (gCpuJumpRow == nullptr) return;
-        endCode = gCpuJumpRow->endCode;
-        if (endCode == END_NEXT) {
-            ++gCpuJumpStep;
-            selectCpuJumpRow(gCpuCharacter);
-            if (gCpuJumpRow != nullptr) gCpuJumpCount = gCpuJumpRow->hold;
-        } else if (endCode == END_MOVE && gMv2 == MOVE_HIT_BUSY) {
-            cpu.airborne = 0;
-        }
-        if (gCpuJumpStep == 2) cpu.moveLocked = 0;
-    }
-    if (endCode != END_MOVE) updateCpuJump(cpu, player);
-}
-
-void buildDemoView(Fighter& player, Fighter& cpu)
-{
-    gView.facing[0] = player.lr_Nu;
-    gView.facing[1] = cpu.lr_Nu;
-    gView.pos[0] = ViewPos{int32_t(player.cy_X), int32_t(player.cy_Y)};
-    gView.pos[1] = ViewPos{int32_t(cpu.cy_X), int32_t(cpu.cy_Y)};
-    setPlayerBoxes(gMv1);
-    setCpuBoxes(gCpuCharacter, gMv2);
-    if (gPlayerFrameRow != nullptr) {
-        gView.cel[0] = gPlayerFrameRow->cel;
-        gView.layer[0] = gPlayerFrameRow->layer;
-    }
-    if (gCpuFrameRow != nullptr) {
-        gView.cel[1] = gCpuFrameRow->cel;
-        gView.layer[1] = gCpuFrameRow->layer;
-    }
-    gView.move[0] = gMv1;
-    gView.move[1] = gMv2;
-    player.move = gMv1;
-    cpu.move = gMv2;
-}
-
 }  // namespace
 
 void runTutorialFrame()
@@ -222,22 +123,13 @@ void runTutorialDemo()
 
 void runDemoFighterFrame(Fighter& player, Fighter& cpu)
 {
-    // The moves, as the battle update takes them; no opponent decides.
-    takeDemoPlayerMove(player);
-    takeDemoCpuMove(cpu);
-
-    faceFighters(player, cpu);
-    shiftTurnedDemoFighter(player, gLastPlayerFacing, PLAYER_TURN_SHIFT);
-    shiftTurnedDemoFighter(cpu, gLastCpuFacing, gCpuWidth);
-
-    runDemoPlayerJump(player, cpu);
-    runDemoCpuJump(cpu, player);
-    if (!player.airborne && !cpu.airborne) {
-        Grand_Line = GROUND_LINE;
-        gScrollY = 0;
-    }
-    if (!player.airborne || gMv1 == MOVE_HIT_BUSY) player.cy_Y = Grand_Line;
-    if (!cpu.airborne || gMv2 == MOVE_HIT_BUSY) cpu.cy_Y = Grand_Line;
+    // The moves, as the battle update takes them; no opponent decides and
+    // no hit waits, so the fresh-hit flag is left alone.
+    takePlayerMove(player);
+    takeCpuMove(cpu);
+    turnFighters(player, cpu);
+    runJumpSequences(player, cpu);
+    standOnGroundLine(player, cpu);
 
     stepPlayerAnimation();
     stepCpuAnimation();
@@ -250,6 +142,6 @@ void runDemoFighterFrame(Fighter& player, Fighter& cpu)
     clampFightersToStage(player, cpu);
     stopMovesOnContact(player, cpu);
 
-    buildDemoView(player, cpu);
+    buildBattleView(player, cpu);
     drawPlayerFighter(gView);
 }
