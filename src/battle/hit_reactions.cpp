@@ -59,12 +59,7 @@ void openCpuWindow()
 // The coin burst in flight is dropped for a new pay-out.
 void dropCoinBurst()
 {
-    gCoinPhase = 0;
-    gCoinAmount = 0;
-    for (Coin& coin : gCoins) {
-        coin.collected = 0;
-        coin.last = 0;
-    }
+    resetCoins();
 }
 
 // The special pays as one coin burst; every other move pays into the score.
