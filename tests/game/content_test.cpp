@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,13 +18,23 @@
 
 #include "assets/picture_lists.h"
 #include "assets/text_pages.h"
+#include "battle/hud.h"
+#include "battle/items.h"
+#include "battle/stage.h"
 #include "content/picture_sizes.h"
+#include "content/sheet_rects.h"
+#include "frontend/menu.h"
+#include "frontend/scene_kit.h"
+#include "frontend/title.h"
 #include "host/host.h"
 #include "host/midi.h"
+#include "sprites/cpu0_sprites.h"
+#include "sprites/player_sprites.h"
 
-// The tool's own size table: the tool is a program of its own, so the test
-// compiles its table in to hold the pictures against it.
+// The tool's own tables: the tool is a program of its own, so the test
+// compiles them in to hold the pictures against them.
 #include "content/picture_sizes_data.cpp"
+#include "content/sheet_rects_data.cpp"
 
 namespace {
 
@@ -368,6 +379,284 @@ TEST_F(ContentSet, TuneIsAShortMidiPieceWithMelodyAndAccompaniment)
     EXPECT_TRUE(facts.programChange);
     EXPECT_GE(facts.noteChannels.size(), 2u);  // a melody and its accompaniment
     EXPECT_GE(facts.notes, 16);
+}
+
+// ---- What the pictures show ------------------------------------------------------
+
+constexpr uint16_t KEY = 0x07E0;
+
+// A loaded picture of the set, released with the holder.
+struct Loaded {
+    explicit Loaded(const std::string& path) : picture(hostLoadBitmap(path.c_str())) {}
+    ~Loaded() { hostReleasePicture(picture); }
+    Loaded(const Loaded&) = delete;
+    Loaded& operator=(const Loaded&) = delete;
+    int width() const { return hostPictureWidth(picture); }
+    int height() const { return hostPictureHeight(picture); }
+    uint16_t at(int x, int y) const { return hostGetPixel(picture, x, y); }
+    HostPicture* picture;
+};
+
+int rectPixels(const HostRect& rect)
+{
+    return (rect.right - rect.left) * (rect.bottom - rect.top);
+}
+
+// Pixels of the rectangle that are not the key, or -1 when it is not wholly on the picture.
+int paintedPixels(const Loaded& picture, const HostRect& rect)
+{
+    if (rect.left < 0 || rect.top < 0 || rect.right > picture.width() || rect.bottom > picture.height() ||
+        rect.left >= rect.right || rect.top >= rect.bottom)
+        return -1;
+    int painted = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x) painted += picture.at(x, y) != KEY;
+    return painted;
+}
+
+bool samePixels(const Loaded& picture, const HostRect& a, const HostRect& b)
+{
+    for (int y = 0; y < a.bottom - a.top; ++y)
+        for (int x = 0; x < a.right - a.left; ++x)
+            if (picture.at(a.left + x, a.top + y) != picture.at(b.left + x, b.top + y)) return false;
+    return true;
+}
+
+bool overlap(const HostRect& a, const HostRect& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool sameRect(const HostRect& a, const HostRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+struct NamedRect {
+    std::string what;
+    HostRect rect;
+};
+
+// Everything the game cuts from the HUD sheet, each distinct rectangle once.
+std::vector<NamedRect> hudSheetRects()
+{
+    std::vector<NamedRect> rects;
+    auto add = [&](const std::string& what, const HostRect& rect) {
+        for (const NamedRect& known : rects)
+            if (sameRect(known.rect, rect)) return;  // the two bars, caps and gauges share theirs
+        rects.push_back({what, rect});
+    };
+    for (int i = 0; i < HUD_PIECE_COUNT; ++i)
+        if (gHudPieces[i].source.right > gHudPieces[i].source.left) add("HUD piece " + std::to_string(i), gHudPieces[i].source);
+    for (int n = 0; n < HUD_DIGIT_COUNT; ++n) add("digit " + std::to_string(n), gSheetDigitCells[n]);
+    for (int t = 0; t < COIN_TYPE_COUNT; ++t) {
+        const CoinSource& c = gCoinSourceRects[t];
+        add("coin " + std::to_string(t), {c.left, c.top, c.right, c.bottom});
+    }
+    for (int type = 0; type < 2; ++type) {
+        add("item A " + std::to_string(type), gItemASources[type]);
+        add("item B " + std::to_string(type), gItemBSources[type]);
+    }
+    for (int part = 0; part < BOX_PART_COUNT; ++part) {
+        add("box A part " + std::to_string(part), gItemABoxParts[part].source);
+        add("box B part " + std::to_string(part), gItemBBoxParts[part].source);
+    }
+    for (int k = 0; k < SPARK_KIND_COUNT; ++k) add("spark " + std::to_string(k), gSheetSparks[k]);
+    add("menu cursor", gSheetMenuCursor);
+    return rects;
+}
+
+TEST_F(ContentSet, TimerAndScoreDigitsSitWhereTheGameCutsThem)
+{
+    // The HUD takes digit n from (22n, 105, 22n + 21, 141).
+    for (int n = 0; n < HUD_DIGIT_COUNT; ++n) {
+        const HostRect expected = {22 * n, 105, 22 * n + 21, 141};
+        EXPECT_TRUE(sameRect(gSheetDigitCells[n], expected)) << "digit " << n;
+    }
+    Loaded sheet(path("newInd_01.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    for (int n = 0; n < HUD_DIGIT_COUNT; ++n) {
+        EXPECT_GT(paintedPixels(sheet, gSheetDigitCells[n]), 0) << "digit " << n << " is empty";
+        for (int m = 0; m < n; ++m)
+            EXPECT_FALSE(samePixels(sheet, gSheetDigitCells[m], gSheetDigitCells[n])) << m << " looks like " << n;
+    }
+    // The blank first score cell shows something other than any digit's squeezed cell.
+    EXPECT_GT(paintedPixels(sheet, gHudPieces[HUD_SCORE_BLANK].source), 0);
+}
+
+TEST_F(ContentSet, EveryRectangleOfTheHudSheetIsPaintedAndNoneOverlapsAnother)
+{
+    Loaded sheet(path("newInd_01.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    const std::vector<NamedRect> rects = hudSheetRects();
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_GT(paintedPixels(sheet, rects[i].rect), 0) << rects[i].what << " is empty or off the sheet";
+        // Two cuts sharing pixels would show pieces of each other.
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(overlap(rects[i].rect, rects[j].rect)) << rects[i].what << " overlaps " << rects[j].what;
+    }
+    // The bars and gauges are one-row strips stretched ten high: the whole row is painted.
+    for (int piece : {HUD_PLAYER_BAR, HUD_PLAYER_GAUGE, HUD_PLAYER_GAUGE_END})
+        EXPECT_EQ(paintedPixels(sheet, gHudPieces[piece].source), rectPixels(gHudPieces[piece].source)) << piece;
+}
+
+struct FighterCase {
+    const char* name;
+    const SpritePiece* pieces;
+    int count;
+    int list;       // the picture list that loads its sheets
+    int firstSlot;  // slot of sheet 0
+};
+
+// The file that the fighter's list loads for sheet k, or "" when none.
+std::string sheetFile(const FighterCase& fighter, int sheet)
+{
+    const PictureList& list = gPictureLists[fighter.list];
+    for (int i = 0; i < list.fileCount; ++i)
+        if (list.files[i].slot == fighter.firstSlot + sheet) return list.files[i].file;
+    return "";
+}
+
+TEST_F(ContentSet, EverySpritePieceLiesInsideItsSheetAndIsPainted)
+{
+    const FighterCase fighters[] = {
+        {"player", gPlayerPieces, PLAYER_PIECE_COUNT, LIST_CPU0_SHEETS, PLAYER_FIRST_SLOT},
+        {"CPU 0", gCpu0Pieces, CPU0_PIECE_COUNT, LIST_CPU0_SHEETS, CPU_FIRST_SLOT},
+    };
+    for (const FighterCase& fighter : fighters) {
+        for (int i = 0; i < fighter.count; ++i) {
+            const SpritePiece& p = fighter.pieces[i];
+            const std::string file = sheetFile(fighter, p.sheet);
+            ASSERT_FALSE(file.empty()) << fighter.name << " piece " << i << ": no file for sheet " << p.sheet;
+            const PictureSize* size = findPictureSize(file.c_str());
+            ASSERT_NE(size, nullptr) << file;
+            const HostRect rect = {p.srcLeft, p.srcTop, p.srcRight, p.srcBottom};
+            EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.left < rect.right && rect.top < rect.bottom &&
+                        rect.right <= size->width && rect.bottom <= size->height)
+                << fighter.name << " piece " << i << " is not inside " << file;
+            Loaded sheet(path(file));
+            ASSERT_NE(sheet.picture, nullptr) << file;
+            EXPECT_GT(paintedPixels(sheet, rect), 0) << fighter.name << " piece " << i << " on " << file << " is all key";
+        }
+    }
+}
+
+TEST_F(ContentSet, SceneSheetHoldsPortraitsMouthsShadowAndAnOpaqueWindow)
+{
+    Loaded sheet(path("gS1p2.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    // White text goes on the window: none of it may be transparent.
+    EXPECT_EQ(paintedPixels(sheet, MESSAGE_WINDOW_SOURCE), rectPixels(MESSAGE_WINDOW_SOURCE));
+    EXPECT_GT(paintedPixels(sheet, PORTRAIT_SHADOW_SOURCE), 0);
+    for (int speaker = 0; speaker < SPEAKER_COUNT; ++speaker) {
+        EXPECT_GT(paintedPixels(sheet, gPortraits[speaker].bodySource), rectPixels(gPortraits[speaker].bodySource) / 5)
+            << "portrait " << speaker;
+        for (uint32_t frame = 0; frame < MOUTH_FRAME_COUNT; ++frame)
+            EXPECT_GT(paintedPixels(sheet, gMouthPieces[speaker][frame].source), 0)
+                << "portrait " << speaker << " mouth " << frame;
+        // An open mouth differs from the closed one.
+        const HostRect& closed = gMouthPieces[speaker][0].source;
+        const HostRect& open = gMouthPieces[speaker][2].source;
+        if (rectPixels(closed) == rectPixels(open) && closed.right - closed.left == open.right - open.left) {
+            EXPECT_FALSE(samePixels(sheet, closed, open)) << "portrait " << speaker;
+        }
+    }
+    // The props of stages 4 and 5 come from the same sheet.
+    for (const PropPiece& piece : gProp1Pieces) EXPECT_GT(paintedPixels(sheet, piece.source), 0);
+    for (const PropPiece& piece : gProp2Pieces) EXPECT_GT(paintedPixels(sheet, piece.source), 0);
+}
+
+TEST_F(ContentSet, TitleSheetHoldsTheLogoAndFourRunnerCels)
+{
+    Loaded sheet(path("oPC0p3.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    EXPECT_GT(paintedPixels(sheet, gSheetTitleLogo), rectPixels(gSheetTitleLogo) / 4);
+    for (int cel = 0; cel < RUNNER_CEL_COUNT; ++cel) EXPECT_GT(paintedPixels(sheet, gRunnerCels[cel]), 0) << cel;
+    // The runner moves: cels with their own rectangles show their own stride.
+    for (int a = 0; a < RUNNER_CEL_COUNT; ++a)
+        for (int b = 0; b < a; ++b)
+            if (!sameRect(gRunnerCels[a], gRunnerCels[b])) {
+                EXPECT_FALSE(samePixels(sheet, gRunnerCels[a], gRunnerCels[b])) << "cels " << b << " and " << a;
+            }
+}
+
+TEST_F(ContentSet, MenuPictureIsTransparentButForALabelRightOfEachCursorRow)
+{
+    Loaded menu(path("iOpMe.bmp"));
+    ASSERT_NE(menu.picture, nullptr);
+    int labelled = 0;
+    for (int row = 0; row < MENU_ROW_COUNT; ++row) {
+        const int top = MENU_FIRST_ROW_TOP + MENU_ROW_HEIGHT * row;
+        const HostRect label = {MENU_CURSOR_LEFT + MENU_CURSOR_WIDTH, top, menu.width(), top + MENU_ROW_HEIGHT};
+        const HostRect cursor = {MENU_CURSOR_LEFT, top, MENU_CURSOR_LEFT + MENU_CURSOR_WIDTH, top + MENU_ROW_HEIGHT};
+        EXPECT_GT(paintedPixels(menu, label), rectPixels(label) / 4) << "row " << row;
+        EXPECT_EQ(paintedPixels(menu, cursor), 0) << "row " << row << ": the cursor's own place stays clear";
+        labelled += paintedPixels(menu, label);
+    }
+    // Everything but the labels lets the title show through.
+    EXPECT_EQ(paintedPixels(menu, {0, 0, menu.width(), menu.height()}), labelled);
+}
+
+// Mean difference per channel of two columns or rows of 16-bit pixels.
+double meanDifference(const Loaded& a, int ax, int ay, const Loaded& b, int bx, int by, int dx, int dy, int count)
+{
+    double sum = 0;
+    for (int i = 0; i < count; ++i) {
+        uint16_t p = a.at(ax + dx * i, ay + dy * i), q = b.at(bx + dx * i, by + dy * i);
+        sum += std::abs(int(p >> 11) - int(q >> 11)) * 255.0 / 31 + std::abs(int((p >> 5) & 63) - int((q >> 5) & 63)) * 255.0 / 63 +
+               std::abs(int(p & 31) - int(q & 31)) * 255.0 / 31;
+    }
+    return sum / (3.0 * count);
+}
+
+TEST_F(ContentSet, PicturesCutFromOneSceneJoinWithoutASeam)
+{
+    struct Join {
+        const char* first;   // left or upper part
+        const char* second;  // right or lower part
+        bool across;         // true: second continues first to the right
+        int length;          // pixels along the join
+    };
+    const Join joins[] = {
+        {"oPC0p2.bmp", "oPC0p1.bmp", true, 480},   // the title panorama's two halves
+        {"testBG0.bmp", "testBG1.bmp", true, 480}, {"new1BG0.bmp", "new1BG1.bmp", true, 480},
+        {"new2BG0.bmp", "new2BG1.bmp", true, 480}, {"testBG2.bmp", "testBG0.bmp", false, 640},
+        {"new1BG2.bmp", "new1BG0.bmp", false, 640}, {"new2BG2.bmp", "new2BG0.bmp", false, 640},
+        {"testBG4.bmp", "testBG5.bmp", true, 240}, {"new1BG4.bmp", "new1BG5.bmp", true, 240},
+        {"new2BG4.bmp", "new2BG5.bmp", true, 240},
+    };
+    for (const Join& join : joins) {
+        Loaded a(path(join.first)), b(path(join.second));
+        ASSERT_NE(a.picture, nullptr) << join.first;
+        ASSERT_NE(b.picture, nullptr) << join.second;
+        // The step across the join is no larger than the roughest step among
+        // the first part's last columns (or rows) before it.
+        double across = join.across ? meanDifference(a, a.width() - 1, 0, b, 0, 0, 0, 1, join.length)
+                                    : meanDifference(a, 0, a.height() - 1, b, 0, 0, 1, 0, join.length);
+        double within = 0;
+        for (int k = 1; k <= 16; ++k) {
+            double step = join.across
+                              ? meanDifference(a, a.width() - 1 - k, 0, a, a.width() - k, 0, 0, 1, join.length)
+                              : meanDifference(a, 0, a.height() - 1 - k, a, 0, a.height() - k, 1, 0, join.length);
+            within = std::max(within, step);
+        }
+        EXPECT_LE(across, within + 2.0) << join.first << " | " << join.second;
+    }
+}
+
+TEST_F(ContentSet, GroundLayersAreTransparentAboveAndFloorBelow)
+{
+    for (int list : {LIST_STAGE1, LIST_STAGE2, LIST_STAGE3})
+        for (int i = 0; i < gPictureLists[list].fileCount; ++i) {
+            const PictureFile& file = gPictureLists[list].files[i];
+            if (file.slot != STAGE_GROUND_SLOT && file.slot != STAGE_GROUND_RIGHT_SLOT) continue;
+            Loaded ground(path(file.file));
+            ASSERT_NE(ground.picture, nullptr) << file.file;
+            const int w = ground.width(), h = GROUND_LAYER_TOP;
+            // The fighters stand on row 195 of it (screen row 435): solid floor from there down.
+            EXPECT_EQ(paintedPixels(ground, {0, 195, w, h}), w * (h - 195)) << file.file;
+            EXPECT_EQ(paintedPixels(ground, {0, 0, w, 60}), 0) << file.file << ": the far layer shows above";
+        }
 }
 
 // ---- Failures ------------------------------------------------------------------

@@ -26,7 +26,8 @@ constexpr Rgb kKeyGreen = {0, 255, 0};
 // True when the colour becomes the key 0x07E0 in the game's 16-bit pictures.
 bool rgbIsKey(Rgb colour);
 
-// Paints the picture of the row: its size, its look and its name on it.
+// Paints the picture of the row at its size, as what the game shows it as;
+// false when a rectangle the game cuts from it does not fit on it.
 bool paintPicture(const PictureSize& size, RgbImage* image);
 
 // Writes the picture as an uncompressed 24-bit BMP file.
