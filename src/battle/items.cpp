@@ -8,6 +8,7 @@
 #include "battle/hud.h"
 #include "battle/jump.h"
 #include "battle/player_control.h"
+#include "battle/screen_clip.h"
 #include "battle/scroll.h"
 #include "platform/cycle_counters.h"
 #include "platform/display.h"
@@ -114,22 +115,7 @@ void keyedCopy(const HostRect& dst, const HostRect& src)
 void clipToCanvas(HostRect& dst, HostRect& src, int srcLeft, int srcTop, int srcRight, int srcBottom)
 {
     src = HostRect{srcLeft, srcTop, srcRight, srcBottom};
-    if (dst.left < 0) {
-        src.left -= dst.left;
-        dst.left = 0;
-    }
-    if (dst.left <= SCREEN_WIDTH && dst.right > SCREEN_WIDTH) {
-        src.right -= dst.right - SCREEN_WIDTH;
-        dst.right = SCREEN_WIDTH;
-    }
-    if (dst.top < 0) {
-        src.top -= dst.top;
-        dst.top = 0;
-    }
-    if (dst.top <= SCREEN_HEIGHT && dst.bottom > SCREEN_HEIGHT) {
-        src.bottom -= dst.bottom - SCREEN_HEIGHT;
-        dst.bottom = SCREEN_HEIGHT;
-    }
+    clipRectToScreen(dst, src);
 }
 
 // Whether the player's body box touches a rectangle of the canvas; both

@@ -6,6 +6,7 @@
 #include "assets/pictures.h"
 #include "battle/items.h"
 #include "battle/jump.h"
+#include "battle/screen_clip.h"
 #include "battle/scroll.h"
 #include "platform/display.h"
 
@@ -210,20 +211,5 @@ void clipPropRect(int srcLeft, int srcTop, int srcRight, int srcBottom)
     gPropSrcRect = HostRect{srcLeft, srcTop, srcRight, srcBottom};
     HostRect& dst = gPropDstRect;
     HostRect& src = gPropSrcRect;
-    if (dst.left < 0) {
-        src.left -= dst.left;
-        dst.left = 0;
-    }
-    if (dst.left <= SCREEN_WIDTH && dst.right > SCREEN_WIDTH) {
-        src.right -= dst.right - SCREEN_WIDTH;
-        dst.right = SCREEN_WIDTH;
-    }
-    if (dst.top < 0) {
-        src.top -= dst.top;
-        dst.top = 0;
-    }
-    if (dst.top <= SCREEN_HEIGHT && dst.bottom > SCREEN_HEIGHT) {
-        src.bottom -= dst.bottom - SCREEN_HEIGHT;
-        dst.bottom = SCREEN_HEIGHT;
-    }
+    clipRectToScreen(dst, src);
 }
