@@ -1,12 +1,23 @@
 #include "opponent/rule_tables.h"
 
+#include "assets/asset_sets.h"
 #include "battle/animation.h"
 #include "battle/battle_frame.h"
 #include "battle/fighter.h"
+#include "battle/motion.h"
+#include "battle/scroll.h"
 #include "opponent/opponent.h"
 #include "platform/cycle_counters.h"
 
 namespace {
+
+// How far the CPU can back off: its back edge's gap to its wall limit plus
+// the spacing, in whole pixels.
+int cpuRoomBehind(double x)
+{
+    if (Cpu.lr_Nu == 0) return int(Cpu.cy_X) + gScrollX + gCpuWallMargin - int(STAGE_LEFT_MARGIN) + int(x);
+    return int(CPU_WALL_SPAN) - gScrollX + gCpuWallMargin - int(Cpu.cy_X) + int(x);
+}
 
 bool holds(const RuleTest& test, double x)
 {
@@ -44,6 +55,7 @@ bool holds(const RuleTest& test, double x)
     case CROSSED: return fightersCrossed();
     case NOT_CROSSED: return !fightersCrossed();
     case CPU_AT_WALL: return cpuBackAtWall();
+    case ROOM_BELOW: return cpuRoomBehind(x) < test.n;
     default: return false;
     }
 }

@@ -35,6 +35,7 @@ enum RuleTestKind : int32_t {
     CROSSED,
     NOT_CROSSED,
     CPU_AT_WALL,
+    ROOM_BELOW,     // the CPU's room to back off (its back edge's gap to its wall plus the spacing) < n
 };
 
 struct RuleTest {
