@@ -6,121 +6,121 @@
 const SpritePiece gCpu0Pieces[CPU0_PIECE_COUNT] = {
     {0, 112, 225, 68, 99, 105, 113, -22, 31},      //   0 MOVE_STAND cel 0: shadow, first piece of most cels
     {0, 0, 118, 109, 227, 101, 118, -119, 119},    //   1 MOVE_STAND cel 0: standing legs and hips, drawn 119 high
-    {0, 235, 293, 255, 297, 127, 58, -170, 42},    //   2 MOVE_STAND cel 0: standing torso
-    {1, 362, 413, 245, 296, 130, 51, -232, 51},    //   3 MOVE_STAND cel 0: head
-    {0, 284, 310, 298, 340, 105, 26, -166, 42},    //   4 MOVE_STAND cel 0: back arm
-    {1, 245, 292, 171, 241, 170, 47, -177, 70},    //   5 MOVE_STAND cel 0: front arm in guard
-    {0, 162, 220, 305, 346, 127, 58, -169, 41},    //   6 MOVE_STAND cel 1: torso breathing in
-    {1, 592, 639, 236, 304, 172, 47, -175, 68},    //   7 MOVE_STAND cel 1: front arm raised
-    {0, 509, 567, 254, 297, 127, 58, -171, 44},    //   8 MOVE_STAND cel 2: torso breathing out
-    {0, 583, 609, 61, 102, 107, 26, -165, 41},     //   9 MOVE_STAND cel 2: back arm lowered
-    {0, 119, 197, 185, 245, 122, 78, -80, 60},     //  10 MOVE_CROUCH cel 0: crouching body
-    {0, 593, 624, 340, 370, 150, 31, -130, 30},    //  11 MOVE_CROUCH cel 0: crouching head
-    {0, 265, 332, 183, 254, 122, 67, -95, 71},     //  12 MOVE_WALK_* cel 0: walking legs, stride 0
-    {0, 553, 623, 182, 253, 127, 70, -95, 71},     //  13 MOVE_WALK_* cel 1: walking legs, stride 1
-    {0, 0, 58, 289, 331, 129, 58, -170, 43},       //  14 MOVE_WALK_* cel 0: walking torso, stride 0
-    {0, 568, 626, 297, 339, 131, 58, -170, 42},    //  15 MOVE_WALK_* cel 1: walking torso, stride 1
-    {1, 414, 465, 245, 296, 134, 51, -230, 51},    //  16 MOVE_WALK_* cel 0: walking head
-    {0, 448, 474, 298, 340, 109, 26, -166, 42},    //  17 MOVE_WALK_* cel 0: walking back arm, stride 0
-    {1, 293, 340, 171, 241, 168, 47, -177, 70},    //  18 MOVE_WALK_* cel 0: walking front arm, stride 0
-    {0, 475, 501, 298, 340, 113, 26, -166, 42},    //  19 MOVE_WALK_* cel 1: walking back arm, stride 1
-    {1, 118, 165, 176, 246, 174, 47, -177, 70},    //  20 MOVE_WALK_* cel 1: walking front arm, stride 1
+    {0, 66, 126, 0, 66, 130, 60, -182, 66},        //   2 MOVE_STAND cel 0: standing torso
+    {1, 138, 180, 178, 222, 138, 42, -222, 44},    //   3 MOVE_STAND cel 0: head
+    {0, 186, 210, 0, 50, 110, 24, -180, 50},       //   4 MOVE_STAND cel 0: back arm
+    {1, 464, 488, 130, 190, 178, 24, -180, 60},    //   5 MOVE_STAND cel 0: front arm in guard
+    {0, 504, 564, 353, 418, 130, 60, -181, 65},    //   6 MOVE_STAND cel 1: torso breathing in
+    {1, 360, 384, 170, 230, 180, 24, -182, 60},    //   7 MOVE_STAND cel 1: front arm raised
+    {0, 126, 186, 0, 66, 130, 60, -183, 67},       //   8 MOVE_STAND cel 2: torso breathing out
+    {0, 597, 621, 122, 172, 112, 24, -178, 50},    //   9 MOVE_STAND cel 2: back arm lowered
+    {0, 118, 202, 99, 229, 118, 84, -130, 130},    //  10 MOVE_CROUCH cel 0: crouching body
+    {0, 84, 122, 423, 459, 150, 38, -162, 36},     //  11 MOVE_CROUCH cel 0: crouching head
+    {0, 303, 373, 176, 295, 122, 70, -119, 119},   //  12 MOVE_WALK_* cel 0: walking legs, stride 0
+    {0, 202, 272, 178, 297, 127, 70, -119, 119},   //  13 MOVE_WALK_* cel 1: walking legs, stride 1
+    {0, 280, 340, 361, 426, 131, 60, -182, 66},    //  14 MOVE_WALK_* cel 0: walking torso, stride 0
+    {0, 444, 504, 374, 439, 133, 60, -181, 65},    //  15 MOVE_WALK_* cel 1: walking torso, stride 1
+    {1, 180, 222, 178, 222, 140, 42, -221, 44},    //  16 MOVE_WALK_* cel 0: walking head
+    {0, 597, 621, 172, 222, 112, 24, -180, 50},    //  17 MOVE_WALK_* cel 0: walking back arm, stride 0
+    {1, 90, 114, 178, 238, 178, 24, -180, 60},     //  18 MOVE_WALK_* cel 0: walking front arm, stride 0
+    {0, 272, 296, 178, 228, 116, 24, -179, 50},    //  19 MOVE_WALK_* cel 1: walking back arm, stride 1
+    {1, 114, 138, 178, 238, 182, 24, -181, 60},    //  20 MOVE_WALK_* cel 1: walking front arm, stride 1
     {0, 112, 225, 68, 99, 140, 113, -22, 31},      //  21 MOVE_DASH_FORWARD cel 0: shadow under the dash
-    {0, 73, 157, 0, 66, 148, 84, -88, 66},         //  22 MOVE_DASH_FORWARD cel 0: dashing legs
-    {1, 0, 107, 186, 254, 151, 107, -169, 68},     //  23 MOVE_DASH_FORWARD cel 0: dashing torso
-    {0, 253, 283, 341, 371, 140, 30, -160, 30},    //  24 MOVE_DASH_FORWARD cel 0: dashing back arm
-    {1, 212, 270, 311, 360, 201, 58, -160, 49},    //  25 MOVE_DASH_FORWARD cel 0: dashing front arm
-    {1, 108, 159, 247, 298, 176, 51, -214, 51},    //  26 MOVE_DASH_FORWARD cel 0: dashing head
+    {0, 0, 84, 227, 346, 150, 84, -119, 119},      //  22 MOVE_DASH_FORWARD cel 0: dashing legs
+    {1, 490, 554, 115, 181, 168, 64, -180, 66},    //  23 MOVE_DASH_FORWARD cel 0: dashing torso
+    {0, 202, 224, 99, 149, 150, 22, -178, 50},     //  24 MOVE_DASH_FORWARD cel 0: dashing back arm
+    {1, 0, 56, 200, 222, 200, 56, -176, 22},       //  25 MOVE_DASH_FORWARD cel 0: dashing front arm
+    {1, 222, 264, 178, 222, 186, 42, -220, 44},    //  26 MOVE_DASH_FORWARD cel 0: dashing head
     {0, 112, 225, 68, 99, 105, 113, -22, 31},      //  27 MOVE_DASH_BACK cel 0: a copy of the shadow
-    {1, 245, 385, 0, 170, 84, 140, -180, 170},     //  28 MOVE_DASH_BACK cel 0: dashing back, body
-    {0, 73, 104, 67, 98, 120, 31, -216, 31},       //  29 MOVE_DASH_BACK cel 0: dashing back, head
-    {0, 440, 512, 103, 181, 124, 72, -104, 78},    //  30 MOVE_JUMP cel 0: take-off body
-    {0, 529, 560, 298, 329, 138, 31, -166, 31},    //  31 MOVE_JUMP cel 0: head, looking ahead
-    {0, 373, 439, 0, 108, 126, 66, -154, 108},     //  32 MOVE_JUMP cel 1: rising body
-    {0, 192, 264, 111, 183, 124, 72, -146, 72},    //  33 MOVE_JUMP cel 2: tucked body
-    {0, 102, 133, 306, 337, 142, 31, -204, 31},    //  34 MOVE_JUMP cel 2: head, tucked
-    {0, 440, 511, 0, 102, 125, 71, -146, 102},     //  35 MOVE_JUMP cel 3: falling body, also the low-hit hop
-    {0, 305, 372, 0, 110, 126, 67, -153, 111},     //  36 MOVE_JUMP cel 4: landing body
-    {0, 311, 342, 313, 344, 136, 31, -212, 31},    //  37 MOVE_JUMP cel 3: head, falling
+    {1, 90, 200, 0, 178, 84, 110, -178, 178},      //  28 MOVE_DASH_BACK cel 0: dashing back, body
+    {0, 66, 106, 66, 108, 112, 40, -218, 42},      //  29 MOVE_DASH_BACK cel 0: dashing back, head
+    {0, 513, 585, 0, 134, 124, 72, -134, 134},     //  30 MOVE_JUMP cel 0: take-off body
+    {0, 120, 162, 381, 423, 138, 42, -172, 42},    //  31 MOVE_JUMP cel 0: head, looking ahead
+    {0, 0, 66, 0, 108, 126, 66, -134, 108},        //  32 MOVE_JUMP cel 1: rising body
+    {0, 504, 576, 263, 353, 124, 72, -174, 90},    //  33 MOVE_JUMP cel 2: tucked body
+    {0, 162, 204, 381, 423, 140, 42, -214, 42},    //  34 MOVE_JUMP cel 2: head, tucked
+    {0, 442, 513, 0, 136, 125, 71, -176, 136},     //  35 MOVE_JUMP cel 3: falling body, also the low-hit hop
+    {0, 375, 442, 0, 143, 126, 67, -174, 144},     //  36 MOVE_JUMP cel 4: landing body
+    {0, 204, 246, 381, 423, 136, 42, -216, 42},    //  37 MOVE_JUMP cel 3: head, falling
     {0, 112, 225, 68, 99, 130, 113, -22, 31},      //  38 MOVE_HIT_BUSY cel 0: shadow under the landing
-    {1, 504, 630, 0, 117, 112, 126, -119, 117},    //  39 MOVE_HIT_BUSY cel 0: landing crouch
-    {0, 343, 374, 313, 344, 160, 31, -150, 31},    //  40 MOVE_HIT_BUSY cel 0: landing head
-    {0, 333, 447, 254, 312, 134, 114, -141, 58},   //  41 MOVE_HIT_AIR cel 0: body thrown back
-    {1, 160, 211, 247, 298, 90, 51, -180, 51},     //  42 MOVE_HIT_AIR cel 0: head thrown back
-    {0, 568, 628, 254, 296, 130, 60, -170, 42},    //  43 MOVE_A cel 1: torso turned into the punch
-    {0, 32, 86, 343, 365, 198, 54, -169, 22},      //  44 MOVE_A cel 1: punching arm
-    {1, 341, 381, 171, 211, 219, 40, -180, 40},    //  45 MOVE_A cel 1: punching fist, the farthest piece
-    {1, 330, 388, 349, 378, 171, 58, -190, 29},    //  46 MOVE_A cel 1: punch trail
-    {1, 0, 51, 255, 306, 136, 51, -232, 51},       //  47 MOVE_A cel 1: head behind the punch
-    {0, 265, 336, 111, 182, 127, 71, -95, 71},     //  48 MOVE_A cel 1: legs braced for the punch
-    {0, 610, 636, 61, 97, 109, 26, -164, 36},      //  49 MOVE_A cel 1: back arm pulled in
-    {0, 0, 72, 0, 108, 124, 72, -154, 108},        //  50 MOVE_B cel 0: kick wind-up
-    {0, 580, 640, 103, 175, 124, 60, -102, 72},    //  51 MOVE_B cel 1: knee raised off the ground
-    {0, 198, 264, 184, 238, 126, 66, -182, 55},    //  52 MOVE_B cel 1: body over the raised knee
-    {0, 158, 212, 0, 66, 128, 54, -98, 66},        //  53 MOVE_B cel 2: kicking leg chambered
-    {0, 333, 399, 183, 243, 122, 66, -190, 60},    //  54 MOVE_B cel 2: body leaning into the kick
-    {1, 0, 117, 0, 185, 97, 117, -198, 185},       //  55 MOVE_B cel 3: body at full kick
-    {1, 104, 211, 299, 348, 171, 107, -150, 49},   //  56 MOVE_B cel 3: kicking leg out
-    {0, 583, 631, 0, 60, 116, 48, -90, 60},        //  57 MOVE_B cel 4: leg coming down
-    {1, 386, 493, 137, 244, 101, 107, -209, 108},  //  58 MOVE_B cel 4: body after the kick
-    {1, 0, 97, 307, 356, 171, 97, -140, 49},       //  59 MOVE_B cel 4: kicking leg coming back
-    {0, 512, 582, 0, 102, 125, 70, -142, 102},     //  60 MOVE_B cel 5: settling body
-    {0, 375, 406, 313, 344, 136, 31, -220, 31},    //  61 MOVE_B cel 0: head over the kick
-    {0, 407, 438, 313, 344, 130, 31, -240, 31},    //  62 MOVE_B cel 2: head leaning back
-    {0, 0, 78, 228, 288, 122, 78, -80, 60},        //  63 MOVE_CROUCH_B cel 0: crouching kick wind-up
-    {0, 79, 161, 246, 305, 121, 82, -79, 59},      //  64 MOVE_CROUCH_B cel 1: crouching kick turning
+    {1, 400, 490, 0, 130, 128, 90, -130, 130},     //  39 MOVE_HIT_BUSY cel 0: landing crouch
+    {0, 597, 639, 222, 262, 160, 42, -166, 40},    //  40 MOVE_HIT_BUSY cel 0: landing head
+    {0, 160, 280, 297, 381, 134, 120, -190, 84},   //  41 MOVE_HIT_AIR cel 0: body thrown back
+    {1, 488, 532, 181, 225, 96, 44, -150, 44},     //  42 MOVE_HIT_AIR cel 0: head thrown back
+    {0, 280, 340, 295, 361, 132, 60, -182, 66},    //  43 MOVE_A cel 1: torso turned into the punch
+    {0, 120, 158, 348, 370, 184, 38, -176, 22},    //  44 MOVE_A cel 1: punching arm
+    {1, 580, 602, 70, 92, 219, 22, -177, 22},      //  45 MOVE_A cel 1: punching fist, the farthest piece
+    {1, 0, 58, 222, 228, 171, 58, -170, 6},        //  46 MOVE_A cel 1: punch trail
+    {1, 532, 574, 181, 225, 140, 42, -222, 44},    //  47 MOVE_A cel 1: head behind the punch
+    {0, 84, 160, 229, 348, 124, 76, -119, 119},    //  48 MOVE_A cel 1: legs braced for the punch
+    {0, 272, 294, 228, 276, 110, 22, -178, 48},    //  49 MOVE_A cel 1: back arm pulled in
+    {0, 303, 375, 0, 176, 124, 72, -176, 176},     //  50 MOVE_B cel 0: kick wind-up
+    {0, 444, 504, 258, 374, 124, 60, -116, 116},   //  51 MOVE_B cel 1: knee raised off the ground
+    {0, 340, 400, 377, 442, 126, 60, -180, 66},    //  52 MOVE_B cel 1: body over the raised knee
+    {0, 585, 639, 0, 122, 128, 54, -122, 122},     //  53 MOVE_B cel 2: kicking leg chambered
+    {0, 0, 60, 346, 412, 124, 60, -186, 66},       //  54 MOVE_B cel 2: body leaning into the kick
+    {1, 0, 90, 0, 200, 100, 90, -200, 200},        //  55 MOVE_B cel 3: body at full kick
+    {1, 138, 245, 222, 246, 170, 107, -120, 24},   //  56 MOVE_B cel 3: kicking leg out
+    {0, 442, 490, 136, 258, 118, 48, -122, 122},   //  57 MOVE_B cel 4: leg coming down
+    {1, 300, 360, 170, 235, 104, 60, -186, 66},    //  58 MOVE_B cel 4: body after the kick
+    {1, 468, 565, 225, 249, 160, 97, -100, 24},    //  59 MOVE_B cel 4: kicking leg coming back
+    {0, 303, 375, 0, 176, 125, 72, -176, 176},     //  60 MOVE_B cel 5: settling body, cut from piece 50's picture
+    {0, 0, 42, 412, 454, 136, 42, -216, 42},       //  61 MOVE_B cel 0: head over the kick
+    {0, 42, 84, 414, 456, 130, 42, -226, 42},      //  62 MOVE_B cel 2: head leaning back
+    {0, 118, 202, 99, 229, 118, 84, -130, 130},    //  63 MOVE_CROUCH_B cel 0: crouching kick wind-up, cut from piece 10's picture
+    {0, 118, 202, 99, 229, 118, 84, -130, 130},    //  64 MOVE_CROUCH_B cel 1: crouching kick turning, cut from piece 10's picture
     {0, 0, 28, 455, 476, 107, 28, 0, 21},          //  65 MOVE_CROUCH_B cel 2: toe dug in below the feet line
-    {0, 439, 511, 341, 363, 204, 72, -29, 22},     //  66 MOVE_CROUCH_B cel 2: sweeping leg
-    {0, 162, 234, 246, 304, 114, 72, -77, 59},     //  67 MOVE_CROUCH_B cel 2: crouching body over the sweep
-    {0, 409, 439, 152, 176, 110, 30, -72, 24},     //  68 MOVE_CROUCH_B cel 2: hand on the ground
-    {0, 284, 326, 345, 359, 214, 42, -19, 14},     //  69 MOVE_CROUCH_B cel 2: dust off the sweep
-    {0, 221, 252, 341, 371, 146, 31, -126, 30},    //  70 MOVE_CROUCH_B cel 0: crouching kick head
-    {0, 513, 579, 103, 181, 126, 66, -144, 78},    //  71 MOVE_JUMP_B cel 0: air kick wind-up
-    {0, 59, 101, 306, 342, 134, 42, -48, 36},      //  72 MOVE_JUMP_B cel 0: air kick tucked leg
-    {1, 386, 503, 0, 136, 101, 117, -178, 136},    //  73 MOVE_JUMP_B cel 1: air kick body
-    {1, 466, 583, 305, 354, 161, 117, -80, 49},    //  74 MOVE_JUMP_B cel 1: air kick leg out
-    {0, 235, 283, 298, 340, 126, 48, -56, 42},     //  75 MOVE_JUMP_B cel 2: air kick leg coming back
-    {1, 504, 611, 118, 235, 101, 107, -175, 118},  //  76 MOVE_JUMP_B cel 2: air kick body turning
-    {1, 98, 195, 349, 392, 151, 97, -90, 43},      //  77 MOVE_JUMP_B cel 2: air kick leg folding
-    {0, 529, 560, 330, 361, 140, 31, -204, 31},    //  78 MOVE_JUMP_B cel 0: air kick head
-    {1, 52, 103, 255, 306, 126, 51, -220, 51},     //  79 MOVE_JUMP_B cel 2: air kick head turning
-    {0, 337, 408, 111, 182, 119, 71, -95, 71},     //  80 MOVE_HIT cel 0: legs knocked back
-    {0, 448, 508, 254, 297, 112, 60, -172, 43},    //  81 MOVE_HIT cel 0: torso knocked back
-    {1, 362, 413, 297, 348, 100, 51, -230, 51},    //  82 MOVE_HIT cel 0: head knocked back
-    {0, 502, 528, 298, 340, 95, 26, -176, 42},     //  83 MOVE_HIT cel 0: back arm flung back
-    {1, 312, 361, 242, 310, 140, 49, -179, 69},    //  84 MOVE_HIT cel 0: front arm flung up
-    {1, 118, 244, 0, 175, 98, 126, -184, 175},     //  85 MOVE_CPU0_HIT_A_SHORT cel 0: short flinch, body
-    {0, 0, 31, 332, 363, 120, 31, -220, 31},       //  86 MOVE_CPU0_HIT_A_SHORT cel 0: flinching head
-    {0, 226, 304, 0, 110, 120, 78, -151, 110},     //  87 MOVE_CPU0_HIT_A_LONG cel 0: long flinch, body
-    {0, 409, 480, 182, 253, 115, 71, -95, 71},     //  88 MOVE_CPU0_HIT_A_LONG cel 1: staggering legs
-    {1, 494, 591, 236, 304, 91, 97, -183, 68},     //  89 MOVE_CPU0_HIT_A_LONG cel 1: staggering torso
-    {0, 409, 438, 109, 151, 149, 29, -162, 42},    //  90 MOVE_CPU0_HIT_A_LONG cel 1: staggering arm
-    {0, 481, 552, 182, 253, 119, 71, -95, 71},     //  91 MOVE_CPU0_HIT_A_LONG cel 2: recovering legs
-    {1, 214, 311, 242, 310, 97, 97, -183, 68},     //  92 MOVE_CPU0_HIT_A_LONG cel 2: recovering torso
-    {0, 294, 323, 255, 297, 159, 29, -162, 42},    //  93 MOVE_CPU0_HIT_A_LONG cel 2: recovering arm
-    {0, 102, 133, 338, 369, 114, 31, -220, 31},    //  94 MOVE_CPU0_HIT_A_LONG cel 1: staggering head
-    {0, 119, 191, 100, 184, 124, 72, -112, 84},    //  95 drawCpu0SparePose (no move) cel 0: spare pose body
-    {1, 414, 465, 297, 348, 130, 51, -190, 51},    //  96 drawCpu0SparePose (no move) cel 0: spare pose head
-    {1, 271, 329, 311, 350, 171, 58, -150, 39},    //  97 drawCpu0SparePose (no move) cel 0: spare pose arm
-    {2, 385, 505, 0, 180, 100, 120, -190, 180},    //  98 drawCpu0SpareA (no move) cel 0: spare body
-    {2, 131, 183, 181, 233, 130, 52, -236, 52},    //  99 drawCpu0SpareA (no move) cel 0: spare head
-    {2, 404, 464, 234, 284, 180, 60, -170, 50},    // 100 drawCpu0SpareA (no move) cel 0: spare arm
-    {2, 260, 384, 0, 180, 100, 124, -190, 180},    // 101 drawCpu0SpareA (no move) cel 1: spare body
-    {2, 184, 236, 181, 233, 134, 52, -236, 52},    // 102 drawCpu0SpareA (no move) cel 1: spare head
-    {2, 323, 403, 234, 284, 190, 80, -170, 50},    // 103 drawCpu0SpareA (no move) cel 1: spare arm
-    {2, 131, 259, 0, 180, 100, 128, -190, 180},    // 104 drawCpu0SpareA (no move) cel 2: spare body
-    {2, 237, 289, 181, 233, 138, 52, -236, 52},    // 105 drawCpu0SpareA (no move) cel 2: spare head
-    {2, 121, 221, 234, 284, 190, 100, -170, 50},   // 106 drawCpu0SpareA (no move) cel 2: spare arm
-    {2, 506, 636, 0, 160, 96, 130, -170, 160},     // 107 drawCpu0SpareB (no move) cel 0: spare body
-    {2, 290, 342, 181, 233, 124, 52, -216, 52},    // 108 drawCpu0SpareB (no move) cel 0: spare head
-    {2, 222, 322, 234, 284, 170, 100, -100, 50},   // 109 drawCpu0SpareB (no move) cel 0: spare leg
-    {2, 506, 636, 161, 321, 96, 130, -170, 160},   // 110 drawCpu0SpareB (no move) cel 1: spare body
-    {2, 343, 395, 181, 233, 126, 52, -216, 52},    // 111 drawCpu0SpareB (no move) cel 1: spare head
-    {2, 0, 120, 201, 251, 170, 120, -110, 50},     // 112 drawCpu0SpareB (no move) cel 1: spare leg
-    {2, 0, 130, 0, 200, 96, 130, -210, 200},       // 113 drawCpu0SpareB (no move) cel 2: spare body
-    {2, 396, 448, 181, 233, 128, 52, -256, 52},    // 114 drawCpu0SpareB (no move) cel 2: spare head
-    {0, 561, 592, 340, 371, 140, 31, -222, 31},    // 115 in no cel: a spare head
-    {1, 166, 213, 176, 246, 170, 47, -177, 70},    // 116 in no cel: a spare arm
+    {0, 160, 232, 423, 445, 204, 72, -24, 22},     //  66 MOVE_CROUCH_B cel 2: sweeping leg
+    {0, 513, 597, 134, 263, 114, 84, -130, 130},   //  67 MOVE_CROUCH_B cel 2: crouching body over the sweep
+    {0, 202, 224, 149, 171, 190, 22, -22, 22},     //  68 MOVE_CROUCH_B cel 2: hand on the ground
+    {0, 373, 415, 239, 247, 214, 42, -8, 8},       //  69 MOVE_CROUCH_B cel 2: dust off the sweep
+    {0, 122, 160, 423, 459, 150, 38, -162, 36},    //  70 MOVE_CROUCH_B cel 0: crouching kick head
+    {0, 60, 120, 348, 414, 132, 60, -176, 66},     //  71 MOVE_JUMP_B cel 0: air kick wind-up
+    {0, 576, 624, 263, 351, 136, 48, -112, 88},    //  72 MOVE_JUMP_B cel 0: air kick tucked leg
+    {1, 300, 400, 0, 170, 101, 100, -200, 170},    //  73 MOVE_JUMP_B cel 1: air kick body
+    {1, 245, 362, 235, 259, 161, 117, -110, 24},   //  74 MOVE_JUMP_B cel 1: air kick leg out
+    {0, 375, 423, 143, 239, 126, 48, -120, 96},    //  75 MOVE_JUMP_B cel 2: air kick leg coming back
+    {1, 490, 580, 0, 115, 101, 90, -176, 116},     //  76 MOVE_JUMP_B cel 2: air kick body turning
+    {1, 0, 97, 238, 262, 151, 97, -104, 24},       //  77 MOVE_JUMP_B cel 2: air kick leg folding
+    {0, 564, 606, 417, 459, 140, 42, -214, 42},    //  78 MOVE_JUMP_B cel 0: air kick head
+    {1, 574, 616, 181, 225, 126, 42, -218, 44},    //  79 MOVE_JUMP_B cel 2: air kick head turning
+    {0, 303, 373, 176, 295, 112, 70, -119, 119},   //  80 MOVE_HIT cel 0: legs knocked back, cut from piece 12's picture
+    {0, 576, 636, 351, 417, 112, 60, -180, 66},    //  81 MOVE_HIT cel 0: torso knocked back
+    {1, 384, 426, 196, 240, 112, 42, -220, 44},    //  82 MOVE_HIT cel 0: head knocked back
+    {0, 160, 182, 229, 277, 100, 22, -178, 48},    //  83 MOVE_HIT cel 0: back arm flung back
+    {1, 618, 640, 70, 119, 160, 22, -196, 50},     //  84 MOVE_HIT cel 0: front arm flung up
+    {1, 200, 300, 0, 178, 100, 100, -178, 178},    //  85 MOVE_CPU0_HIT_A_SHORT cel 0: short flinch, body
+    {0, 504, 546, 418, 460, 120, 42, -218, 42},    //  86 MOVE_CPU0_HIT_A_SHORT cel 0: flinching head
+    {0, 225, 303, 0, 178, 120, 78, -178, 178},     //  87 MOVE_CPU0_HIT_A_LONG cel 0: long flinch, body
+    {0, 373, 444, 258, 377, 115, 71, -119, 119},   //  88 MOVE_CPU0_HIT_A_LONG cel 1: staggering legs
+    {1, 554, 618, 115, 181, 110, 64, -180, 66},    //  89 MOVE_CPU0_HIT_A_LONG cel 1: staggering torso
+    {0, 490, 512, 136, 186, 160, 22, -178, 50},    //  90 MOVE_CPU0_HIT_A_LONG cel 1: staggering arm
+    {0, 373, 444, 258, 377, 119, 71, -119, 119},   //  91 MOVE_CPU0_HIT_A_LONG cel 2: recovering legs, cut from piece 88's picture
+    {1, 400, 464, 130, 196, 116, 64, -180, 66},    //  92 MOVE_CPU0_HIT_A_LONG cel 2: recovering torso
+    {0, 490, 512, 186, 236, 164, 22, -178, 50},    //  93 MOVE_CPU0_HIT_A_LONG cel 2: recovering arm
+    {0, 400, 442, 421, 463, 114, 42, -218, 42},    //  94 MOVE_CPU0_HIT_A_LONG cel 1: staggering head
+    {0, 303, 375, 0, 176, 124, 72, -176, 176},     //  95 drawCpu0SparePose (no move) cel 0: spare pose body, cut from piece 50's picture
+    {1, 426, 468, 196, 238, 136, 42, -218, 42},    //  96 drawCpu0SparePose (no move) cel 0: spare pose head
+    {1, 565, 621, 225, 247, 171, 56, -176, 22},    //  97 drawCpu0SparePose (no move) cel 0: spare pose arm
+    {2, 130, 250, 0, 190, 100, 120, -190, 190},    //  98 drawCpu0SpareA (no move) cel 0: spare body
+    {2, 130, 182, 190, 242, 130, 52, -236, 52},    //  99 drawCpu0SpareA (no move) cel 0: spare head
+    {2, 442, 502, 190, 212, 180, 60, -176, 22},    // 100 drawCpu0SpareA (no move) cel 0: spare arm
+    {2, 250, 374, 0, 190, 100, 124, -190, 190},    // 101 drawCpu0SpareA (no move) cel 1: spare body
+    {2, 182, 234, 190, 242, 134, 52, -236, 52},    // 102 drawCpu0SpareA (no move) cel 1: spare head
+    {2, 320, 400, 242, 264, 190, 80, -176, 22},    // 103 drawCpu0SpareA (no move) cel 1: spare arm
+    {2, 374, 502, 0, 190, 100, 128, -190, 190},    // 104 drawCpu0SpareA (no move) cel 2: spare body
+    {2, 234, 286, 190, 242, 138, 52, -236, 52},    // 105 drawCpu0SpareA (no move) cel 2: spare head
+    {2, 0, 100, 210, 260, 190, 100, -170, 50},     // 106 drawCpu0SpareA (no move) cel 2: spare arm
+    {2, 502, 632, 0, 170, 96, 130, -170, 170},     // 107 drawCpu0SpareB (no move) cel 0: spare body
+    {2, 286, 338, 190, 242, 124, 52, -216, 52},    // 108 drawCpu0SpareB (no move) cel 0: spare head
+    {2, 100, 200, 242, 292, 170, 100, -100, 50},   // 109 drawCpu0SpareB (no move) cel 0: spare leg
+    {2, 502, 632, 170, 340, 96, 130, -170, 170},   // 110 drawCpu0SpareB (no move) cel 1: spare body
+    {2, 338, 390, 190, 242, 126, 52, -216, 52},    // 111 drawCpu0SpareB (no move) cel 1: spare head
+    {2, 200, 320, 242, 292, 170, 120, -110, 50},   // 112 drawCpu0SpareB (no move) cel 1: spare leg
+    {2, 0, 130, 0, 210, 96, 130, -210, 210},       // 113 drawCpu0SpareB (no move) cel 2: spare body
+    {2, 390, 442, 190, 242, 128, 52, -256, 52},    // 114 drawCpu0SpareB (no move) cel 2: spare head
+    {0, 400, 442, 377, 421, 138, 42, -222, 44},    // 115 in no cel: a spare head
+    {1, 580, 627, 0, 70, 170, 47, -177, 70},       // 116 in no cel: a spare arm
 };
 
 // {last, piece}: each cel runs from its first entry to the first one marked last.

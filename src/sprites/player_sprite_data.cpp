@@ -6,124 +6,124 @@
 const SpritePiece gPlayerPieces[PLAYER_PIECE_COUNT] = {
     {0, 186, 299, 62, 93, 87, 113, -22, 31},       //   0 MOVE_STAND cel 0: shadow, back-most piece of most cels
     {0, 0, 104, 106, 228, 89, 104, -122, 122},     //   1 MOVE_STAND cel 0: standing legs and hips
-    {0, 356, 409, 289, 328, 113, 53, -165, 39},    //   2 MOVE_STAND cel 0: standing torso
-    {0, 592, 621, 203, 232, 132, 29, -206, 29},    //   3 MOVE_STAND cel 0: head
-    {0, 611, 636, 0, 42, 157, 25, -156, 43},       //   4 MOVE_STAND cel 0: front arm in guard
-    {0, 244, 297, 290, 329, 113, 53, -164, 39},    //   5 MOVE_STAND cel 1: torso breathing in
-    {0, 62, 87, 45, 86, 158, 25, -155, 41},        //   6 MOVE_STAND cel 1: front arm raised
-    {0, 244, 297, 249, 289, 113, 54, -166, 40},    //   7 MOVE_STAND cel 2: torso breathing out
-    {0, 611, 636, 43, 85, 159, 25, -154, 42},      //   8 MOVE_STAND cel 2: front arm lowered
-    {0, 62, 86, 87, 102, 93, 24, -15, 15},         //   9 MOVE_CROUCH cel 0: back foot, 24x15
-    {0, 427, 498, 238, 296, 104, 71, -75, 59},     //  10 MOVE_CROUCH cel 0: crouching body
-    {0, 148, 177, 307, 335, 142, 29, -120, 28},    //  11 MOVE_CROUCH cel 0: crouching head
-    {0, 299, 360, 96, 173, 105, 61, -99, 77},      //  12 MOVE_WALK_* cel 0: walking legs, stride 0
-    {0, 172, 235, 172, 248, 110, 64, -98, 76},     //  13 MOVE_WALK_* cel 1: walking legs, stride 1
-    {0, 361, 426, 173, 248, 108, 65, -97, 75},     //  14 MOVE_WALK_* cel 2: walking legs, stride 2
-    {0, 236, 298, 172, 248, 104, 62, -98, 77},     //  15 MOVE_WALK_* cel 3: walking legs, stride 3
+    {0, 141, 197, 326, 390, 113, 56, -182, 64},    //   2 MOVE_STAND cel 0: standing torso
+    {0, 61, 97, 56, 94, 126, 36, -216, 38},        //   3 MOVE_STAND cel 0: head
+    {0, 212, 236, 0, 55, 152, 24, -178, 56},       //   4 MOVE_STAND cel 0: front arm in guard
+    {0, 312, 368, 315, 381, 113, 56, -184, 66},    //   5 MOVE_STAND cel 1: torso breathing in
+    {0, 61, 85, 0, 56, 153, 24, -182, 56},         //   6 MOVE_STAND cel 1: front arm raised
+    {0, 495, 551, 350, 413, 113, 57, -181, 63},    //   7 MOVE_STAND cel 2: torso breathing out
+    {0, 166, 190, 0, 56, 154, 24, -176, 56},       //   8 MOVE_STAND cel 2: front arm lowered
+    {0, 608, 632, 158, 173, 118, 24, -15, 15},     //   9 MOVE_CROUCH cel 0: back foot, 24x15
+    {0, 166, 246, 93, 228, 104, 80, -136, 136},    //  10 MOVE_CROUCH cel 0: crouching body
+    {0, 593, 629, 296, 332, 152, 36, -168, 36},    //  11 MOVE_CROUCH cel 0: crouching head
+    {0, 246, 316, 95, 217, 106, 70, -122, 122},    //  12 MOVE_WALK_* cel 0: walking legs, stride 0
+    {0, 316, 377, 95, 217, 110, 62, -122, 122},    //  13 MOVE_WALK_* cel 1: walking legs, stride 1
+    {0, 540, 608, 136, 258, 105, 68, -122, 122},   //  14 MOVE_WALK_* cel 2: walking legs, stride 2
+    {0, 246, 312, 217, 338, 108, 66, -122, 122},   //  15 MOVE_WALK_* cel 3: walking legs, stride 3
     {0, 186, 299, 62, 93, 117, 113, -22, 31},      //  16 MOVE_DASH_FORWARD cel 0: shadow moved forward
-    {1, 252, 402, 0, 140, 100, 150, -140, 140},    //  17 MOVE_DASH_FORWARD cel 0: dashing body, leaning in
-    {0, 178, 207, 307, 335, 208, 30, -162, 29},    //  18 MOVE_DASH_FORWARD cel 0: dashing head
+    {1, 99, 209, 0, 176, 115, 110, -176, 176},     //  17 MOVE_DASH_FORWARD cel 0: dashing body, leaning in
+    {0, 192, 227, 266, 303, 158, 36, -214, 38},    //  18 MOVE_DASH_FORWARD cel 0: dashing head
     {0, 186, 299, 62, 93, 13, 113, -22, 31},       //  19 MOVE_DASH_BACK cel 0: shadow at the back edge
-    {1, 121, 251, 0, 150, 2, 130, -150, 150},      //  20 MOVE_DASH_BACK cel 0: dashing back, body
-    {1, 554, 602, 51, 97, -2, 48, -190, 46},       //  21 MOVE_DASH_BACK cel 0: dashing back, head
-    {0, 509, 577, 235, 296, 106, 68, -79, 61},     //  22 MOVE_JUMP cel 0: take-off legs
-    {0, 0, 61, 0, 105, 113, 61, -140, 105},        //  23 MOVE_JUMP cel 1: rising body
-    {0, 290, 360, 0, 51, 110, 71, -66, 51},        //  24 MOVE_JUMP cel 2: tucked legs
-    {0, 105, 162, 107, 168, 116, 57, -153, 61},    //  25 MOVE_JUMP cel 2: tucked body
-    {0, 381, 452, 0, 95, 108, 71, -133, 95},       //  26 MOVE_JUMP cel 3: falling body, also the low-hit hop
-    {0, 105, 167, 0, 106, 112, 62, -141, 106},     //  27 MOVE_JUMP cel 4: landing body
+    {1, 209, 319, 0, 176, 2, 110, -176, 176},      //  20 MOVE_DASH_BACK cel 0: dashing back, body
+    {1, 561, 605, 120, 160, -2, 44, -214, 40},     //  21 MOVE_DASH_BACK cel 0: dashing back, head
+    {0, 246, 316, 95, 217, 106, 70, -122, 122},    //  22 MOVE_JUMP cel 0: take-off legs, cut from piece 12's picture
+    {0, 0, 61, 0, 105, 113, 61, -178, 105},        //  23 MOVE_JUMP cel 1: rising body
+    {0, 71, 141, 270, 342, 110, 71, -92, 72},      //  24 MOVE_JUMP cel 2: tucked legs
+    {0, 535, 593, 258, 350, 114, 58, -178, 92},    //  25 MOVE_JUMP cel 2: tucked body
+    {0, 469, 540, 0, 138, 108, 71, -178, 138},     //  26 MOVE_JUMP cel 3: falling body, also the low-hit hop
+    {0, 104, 166, 0, 148, 112, 62, -178, 148},     //  27 MOVE_JUMP cel 4: landing body
     {0, 186, 299, 62, 93, 70, 113, -22, 31},       //  28 MOVE_HIT_BUSY cel 0: shadow moved back
-    {1, 252, 372, 141, 251, 80, 121, -110, 110},   //  29 MOVE_HIT_BUSY cel 0: landing crouch
-    {0, 71, 179, 249, 306, 91, 108, -134, 58},     //  30 MOVE_HIT_AIR cel 0: body thrown back
-    {1, 161, 207, 151, 197, 47, 46, -170, 46},     //  31 MOVE_HIT_AIR cel 0: head thrown back
-    {0, 436, 474, 336, 361, 171, 39, -153, 25},    //  32 MOVE_A cel 0: fist drawn back
-    {0, 592, 617, 164, 202, 107, 25, -159, 38},    //  33 MOVE_A cel 1: back arm
-    {0, 359, 416, 249, 288, 116, 57, -165, 39},    //  34 MOVE_A cel 1: torso turned into the punch
-    {0, 0, 63, 361, 380, 188, 63, -155, 20},       //  35 MOVE_A cel 1: punching arm
-    {0, 361, 380, 0, 19, 255, 19, -161, 19},       //  36 MOVE_A cel 1: punching fist
-    {0, 168, 234, 94, 171, 105, 66, -100, 77},     //  37 MOVE_B cel 0: kick wind-up legs
-    {0, 521, 591, 158, 234, 104, 71, -98, 77},     //  38 MOVE_B cel 1: knee raised
-    {0, 578, 632, 276, 315, 112, 54, -165, 39},    //  39 MOVE_B cel 1: torso leaning back
-    {0, 543, 587, 79, 157, 103, 44, -101, 78},     //  40 MOVE_B cel 2: standing leg
+    {1, 419, 498, 0, 136, 104, 80, -136, 136},     //  29 MOVE_HIT_BUSY cel 0: landing crouch
+    {0, 375, 495, 272, 355, 70, 120, -190, 84},    //  30 MOVE_HIT_AIR cel 0: body thrown back
+    {1, 439, 479, 136, 176, 47, 40, -146, 40},     //  31 MOVE_HIT_AIR cel 0: head thrown back
+    {0, 346, 367, 0, 22, 160, 22, -168, 22},       //  32 MOVE_A cel 0: fist drawn back
+    {0, 302, 324, 0, 44, 110, 22, -178, 44},       //  33 MOVE_A cel 1: back arm
+    {0, 197, 253, 338, 402, 116, 56, -182, 64},    //  34 MOVE_A cel 1: torso turned into the punch
+    {0, 44, 116, 428, 447, 166, 72, -176, 20},     //  35 MOVE_A cel 1: punching arm
+    {0, 85, 104, 0, 19, 236, 19, -177, 19},        //  36 MOVE_A cel 1: punching fist
+    {0, 469, 535, 138, 260, 108, 66, -122, 122},   //  37 MOVE_B cel 0: kick wind-up legs
+    {0, 0, 71, 228, 349, 105, 72, -122, 122},      //  38 MOVE_B cel 1: knee raised
+    {0, 253, 309, 338, 402, 110, 56, -182, 64},    //  39 MOVE_B cel 1: torso leaning back
+    {0, 104, 148, 148, 270, 112, 44, -122, 122},   //  40 MOVE_B cel 2: standing leg
     {0, 300, 380, 53, 95, 139, 90, -196, 42},      //  41 MOVE_B cel 2: high kick, drawn 90 wide
-    {0, 235, 298, 94, 171, 106, 63, -100, 78},     //  42 MOVE_B cel 3: kick coming down
-    {1, 0, 120, 0, 180, 86, 121, -190, 180},       //  43 MOVE_B cel 5: body at full stretch
-    {0, 361, 437, 96, 172, 122, 76, -98, 76},      //  44 MOVE_FORWARD_A cel 0: lunge legs
-    {0, 0, 57, 291, 329, 136, 57, -161, 39},       //  45 MOVE_FORWARD_A cel 0: lunge torso
-    {0, 58, 87, 307, 336, 158, 29, -202, 29},      //  46 MOVE_FORWARD_A cel 0: lunge head
-    {0, 290, 328, 337, 360, 191, 38, -154, 23},    //  47 MOVE_FORWARD_A cel 0: lunge arm drawn
+    {0, 246, 312, 217, 338, 106, 66, -122, 122},   //  42 MOVE_B cel 3: kick coming down, cut from piece 15's picture
+    {1, 0, 99, 0, 178, 92, 100, -178, 178},        //  43 MOVE_B cel 5: body at full stretch
+    {0, 377, 457, 150, 272, 122, 80, -122, 122},   //  44 MOVE_FORWARD_A cel 0: lunge legs
+    {0, 551, 607, 350, 413, 140, 56, -182, 64},    //  45 MOVE_FORWARD_A cel 0: lunge torso
+    {0, 192, 228, 228, 266, 154, 36, -216, 38},    //  46 MOVE_FORWARD_A cel 0: lunge head
+    {0, 192, 236, 303, 325, 180, 44, -176, 22},    //  47 MOVE_FORWARD_A cel 0: lunge arm drawn
     {0, 186, 299, 62, 93, 131, 113, -22, 31},      //  48 MOVE_FORWARD_A cel 1: shadow under the full lunge
-    {1, 403, 543, 129, 247, 110, 140, -118, 118},  //  49 MOVE_FORWARD_A cel 1: full lunge legs
-    {1, 544, 636, 129, 189, 136, 93, -170, 60},    //  50 MOVE_FORWARD_A cel 1: full lunge torso
-    {0, 329, 380, 355, 377, 204, 51, -152, 22},    //  51 MOVE_FORWARD_A cel 1: lunge arm out
-    {0, 298, 338, 300, 336, 259, 40, -162, 36},    //  52 MOVE_FORWARD_A cel 1: lunge fist, the farthest piece
-    {0, 168, 244, 0, 61, 106, 76, -79, 61},        //  53 MOVE_CROUCH_B cel 0: crouching kick wind-up
-    {0, 453, 542, 0, 82, 109, 90, -106, 82},       //  54 MOVE_CROUCH_B cel 1: crouching kick, body and head
-    {1, 403, 553, 0, 128, 84, 150, -128, 128},     //  55 MOVE_CROUCH_B cel 2: crouching kick turning
-    {0, 200, 270, 356, 375, 170, 71, -25, 19},     //  56 MOVE_CROUCH_B cel 3: sweeping leg
-    {0, 0, 70, 229, 290, 100, 70, -79, 61},        //  57 MOVE_CROUCH_B cel 3: crouching body over the sweep
-    {1, 373, 493, 248, 276, 160, 120, -28, 28},    //  58 MOVE_CROUCH_B cel 4: sweeping leg at full reach
-    {0, 180, 243, 249, 306, 108, 63, -74, 57},     //  59 MOVE_JUMP_A cel 0: air punch legs
-    {0, 299, 356, 174, 218, 116, 58, -147, 44},    //  60 MOVE_JUMP_A cel 0: air punch torso
-    {0, 553, 610, 342, 364, 186, 57, -124, 22},    //  61 MOVE_JUMP_A cel 0: air punch arm
-    {0, 245, 289, 0, 57, 103, 44, -74, 57},        //  62 MOVE_JUMP_B cel 0: air kick tucked leg
-    {0, 564, 634, 316, 341, 170, 70, -63, 26},     //  63 MOVE_JUMP_B cel 0: air kick leg
-    {0, 538, 563, 297, 335, 91, 25, -159, 38},     //  64 MOVE_HIT cel 0: back arm flung back
-    {0, 105, 171, 172, 248, 103, 66, -98, 76},     //  65 MOVE_HIT cel 0: legs knocked back
-    {0, 578, 635, 235, 275, 102, 58, -164, 41},    //  66 MOVE_HIT cel 0: torso knocked back
-    {0, 88, 117, 307, 336, 104, 29, -202, 29},     //  67 MOVE_HIT cel 0: head knocked back
-    {0, 592, 620, 125, 163, 138, 28, -149, 38},    //  68 MOVE_HIT cel 0: front arm flung up
-    {0, 410, 537, 297, 335, 96, 128, -49, 38},     //  69 MOVE_KNOCKDOWN cel 0: lying body
-    {1, 111, 221, 242, 282, 170, 110, -40, 40},    //  70 MOVE_KNOCKDOWN cel 0: lying legs
-    {1, 0, 110, 242, 292, 80, 110, -70, 50},       //  71 MOVE_KNOCKDOWN cel 0: lying torso
-    {0, 260, 289, 330, 355, 58, 29, -53, 25},      //  72 MOVE_KNOCKDOWN cel 0: lying head
-    {1, 554, 614, 98, 128, 120, 60, -80, 31},      //  73 MOVE_KNOCKDOWN cel 0: lying arm
+    {1, 498, 638, 0, 120, 110, 140, -120, 120},    //  49 MOVE_FORWARD_A cel 1: full lunge legs
+    {1, 498, 561, 120, 186, 150, 64, -182, 66},    //  50 MOVE_FORWARD_A cel 1: full lunge torso
+    {0, 309, 366, 381, 403, 204, 57, -176, 22},    //  51 MOVE_FORWARD_A cel 1: lunge arm out
+    {0, 346, 368, 22, 44, 259, 22, -177, 22},      //  52 MOVE_FORWARD_A cel 1: lunge fist, the farthest piece
+    {0, 540, 620, 0, 136, 104, 80, -136, 136},     //  53 MOVE_CROUCH_B cel 0: crouching kick wind-up
+    {0, 380, 469, 0, 150, 100, 90, -150, 150},     //  54 MOVE_CROUCH_B cel 1: crouching kick, body and head
+    {1, 319, 419, 0, 160, 100, 100, -160, 160},    //  55 MOVE_CROUCH_B cel 2: crouching kick turning
+    {0, 344, 423, 418, 438, 170, 80, -22, 20},     //  56 MOVE_CROUCH_B cel 3: sweeping leg
+    {0, 540, 620, 0, 136, 100, 80, -136, 136},     //  57 MOVE_CROUCH_B cel 3: crouching body over the sweep, cut from piece 53's picture
+    {1, 99, 219, 176, 202, 170, 120, -26, 26},     //  58 MOVE_CROUCH_B cel 4: sweeping leg at full reach
+    {0, 312, 375, 217, 315, 108, 63, -120, 98},    //  59 MOVE_JUMP_A cel 0: air punch legs
+    {0, 71, 126, 342, 406, 116, 56, -182, 64},     //  60 MOVE_JUMP_A cel 0: air punch torso
+    {0, 284, 344, 403, 425, 166, 60, -176, 22},    //  61 MOVE_JUMP_A cel 0: air punch arm
+    {0, 148, 192, 228, 326, 110, 44, -120, 98},    //  62 MOVE_JUMP_B cel 0: air kick tucked leg
+    {0, 126, 206, 402, 427, 150, 80, -110, 26},    //  63 MOVE_JUMP_B cel 0: air kick leg
+    {0, 324, 346, 0, 44, 96, 22, -178, 44},        //  64 MOVE_HIT cel 0: back arm flung back
+    {0, 246, 316, 95, 217, 100, 70, -122, 122},    //  65 MOVE_HIT cel 0: legs knocked back, cut from piece 12's picture
+    {0, 368, 423, 355, 418, 104, 56, -180, 64},    //  66 MOVE_HIT cel 0: torso knocked back
+    {0, 593, 629, 258, 296, 108, 36, -214, 38},    //  67 MOVE_HIT cel 0: head knocked back
+    {0, 258, 280, 0, 48, 148, 22, -190, 48},       //  68 MOVE_HIT cel 0: front arm flung up
+    {0, 120, 319, 427, 447, 70, 200, -10, 20},     //  69 MOVE_KNOCKDOWN cel 0: lying body, its shadow on the floor
+    {1, 461, 561, 186, 206, 180, 100, -22, 20},    //  70 MOVE_KNOCKDOWN cel 0: lying legs
+    {1, 319, 439, 160, 204, 70, 120, -44, 44},     //  71 MOVE_KNOCKDOWN cel 0: lying torso
+    {0, 608, 630, 136, 158, 60, 22, -24, 22},      //  72 MOVE_KNOCKDOWN cel 0: lying head
+    {1, 419, 439, 136, 155, 140, 20, -50, 20},     //  73 MOVE_KNOCKDOWN cel 0: lying arm
     {0, 186, 299, 62, 93, 95, 113, -22, 31},       //  74 MOVE_SPECIAL 0 cel 0: shadow under the gathering stance
-    {0, 438, 508, 161, 237, 112, 70, -98, 76},     //  75 MOVE_SPECIAL 0 cel 0: gathering stance
-    {1, 0, 160, 181, 241, 70, 160, -230, 60},      //  76 MOVE_SPECIAL 0 cel 2: aura behind the figure
-    {0, 453, 520, 83, 160, 107, 67, -100, 78},     //  77 MOVE_SPECIAL 0 cel 2: braced legs
-    {0, 298, 355, 260, 299, 114, 57, -169, 39},    //  78 MOVE_SPECIAL 0 cel 2: torso pushing out
-    {0, 299, 358, 219, 259, 160, 61, -170, 40},    //  79 MOVE_SPECIAL 0 cel 2: pushing arm, 59 drawn 61 wide
-    {1, 208, 248, 151, 191, 220, 40, -176, 40},    //  80 MOVE_SPECIAL 0 cel 2: open hand
+    {0, 540, 620, 0, 136, 104, 80, -136, 136},     //  75 MOVE_SPECIAL 0 cel 0: gathering stance, cut from piece 53's picture
+    {1, 219, 299, 176, 200, 70, 80, -178, 24},     //  76 MOVE_SPECIAL 0 cel 2: aura arm swept out behind the figure
+    {0, 246, 312, 217, 338, 106, 66, -122, 122},   //  77 MOVE_SPECIAL 0 cel 2: braced legs, cut from piece 15's picture
+    {0, 0, 56, 349, 413, 114, 56, -182, 64},       //  78 MOVE_SPECIAL 0 cel 2: torso pushing out
+    {0, 423, 482, 355, 379, 160, 61, -178, 24},    //  79 MOVE_SPECIAL 0 cel 2: pushing arm, 59 drawn 61 wide
+    {1, 605, 627, 120, 142, 218, 22, -178, 22},    //  80 MOVE_SPECIAL 0 cel 2: open hand
     {2, 0, 255, 0, 210, -38, 255, -280, 210},      //  81 MOVE_SPECIAL 0 cel 2: burst in front of the figure
-    {0, 339, 390, 329, 354, 182, 51, -163, 25},    //  82 MOVE_SPECIAL 0 cel 3: arm at full push
-    {1, 544, 588, 190, 234, 230, 44, -178, 44},    //  83 MOVE_SPECIAL 0 cel 3: hand at full push
-    {1, 554, 634, 0, 50, 170, 80, -190, 50},       //  84 MOVE_SPECIAL 0 cel 4: fading trail
-    {2, 488, 548, 212, 272, 230, 61, -200, 61},    //  85 MOVE_SPECIAL 0 cel 4: last flash
-    {0, 475, 513, 336, 361, 171, 38, -159, 26},    //  86 MOVE_SPECIAL 1 cel 1: charging arm
-    {2, 337, 377, 131, 171, 210, 40, -180, 40},    //  87 MOVE_SPECIAL 1 cel 1: small orb
-    {2, 549, 609, 212, 272, 200, 60, -190, 60},    //  88 MOVE_SPECIAL 1 cel 1: small glow
-    {2, 387, 507, 0, 120, 60, 120, -220, 120},     //  89 MOVE_SPECIAL 1 cel 2: swirl behind, growing
-    {0, 391, 435, 336, 361, 179, 44, -159, 25},    //  90 MOVE_SPECIAL 1 cel 2: thrusting arm
-    {2, 280, 330, 273, 323, 220, 51, -186, 50},    //  91 MOVE_SPECIAL 1 cel 2: growing orb
-    {2, 81, 151, 211, 281, 210, 70, -196, 70},     //  92 MOVE_SPECIAL 1 cel 2: growing glow
-    {2, 337, 367, 172, 202, 240, 30, -200, 30},    //  93 MOVE_SPECIAL 1 cel 2: spark on the orb
-    {2, 256, 386, 0, 130, 56, 130, -226, 131},     //  94 MOVE_SPECIAL 1 cel 3: swirl behind, full
-    {0, 0, 51, 330, 355, 184, 51, -159, 25},       //  95 MOVE_SPECIAL 1 cel 3: arm at full thrust
-    {2, 344, 404, 222, 282, 226, 60, -190, 60},    //  96 MOVE_SPECIAL 1 cel 3: full orb
-    {2, 256, 336, 131, 211, 214, 80, -200, 80},    //  97 MOVE_SPECIAL 1 cel 3: full glow
-    {2, 610, 640, 212, 242, 250, 30, -206, 30},    //  98 MOVE_SPECIAL 1 cel 3: spark off the orb
-    {0, 208, 259, 330, 355, 186, 52, -159, 25},    //  99 MOVE_SPECIAL 1 cel 4: arm holding
-    {2, 405, 465, 222, 282, 230, 60, -190, 60},    // 100 MOVE_SPECIAL 1 cel 4: orb flaring
-    {2, 0, 80, 211, 291, 218, 80, -200, 80},       // 101 MOVE_SPECIAL 1 cel 4: glow flaring
-    {2, 223, 279, 273, 329, 232, 56, -188, 56},    // 102 MOVE_SPECIAL 1 cel 5: orb fading
-    {0, 514, 552, 336, 361, 161, 38, -143, 25},    // 103 MOVE_SPECIAL 2 cel 1: arm swinging up
-    {2, 152, 222, 211, 281, 170, 70, -220, 70},    // 104 MOVE_SPECIAL 2 cel 1: rising arc
-    {2, 331, 421, 283, 323, 120, 90, -60, 40},     // 105 MOVE_SPECIAL 2 cel 1: dust at the feet
-    {0, 543, 610, 0, 78, 107, 67, -101, 78},       // 106 MOVE_SPECIAL 2 cel 2: rising stance legs
-    {0, 62, 100, 0, 44, 161, 38, -217, 44},        // 107 MOVE_SPECIAL 2 cel 2: arm overhead
-    {2, 508, 618, 111, 211, 150, 110, -260, 100},  // 108 MOVE_SPECIAL 2 cel 2: arc overhead
-    {2, 81, 191, 282, 322, 110, 110, -60, 40},     // 109 MOVE_SPECIAL 2 cel 2: dust spreading
-    {0, 588, 632, 86, 124, 173, 44, -209, 38},     // 110 MOVE_SPECIAL 2 cel 3: arm coming down
-    {2, 508, 628, 0, 110, 150, 120, -250, 110},    // 111 MOVE_SPECIAL 2 cel 3: arc coming down
-    {2, 387, 487, 121, 221, 60, 100, -200, 100},   // 112 MOVE_SPECIAL 2 cel 4: arc behind
-    {0, 148, 199, 336, 361, 174, 51, -123, 25},    // 113 MOVE_SPECIAL 2 cel 4: arm swung through
-    {2, 223, 343, 212, 272, 160, 120, -120, 60},   // 114 MOVE_SPECIAL 2 cel 4: arc at the ground
-    {2, 466, 596, 273, 317, 100, 130, -60, 44},    // 115 MOVE_SPECIAL 2 cel 4: dust thrown up
-    {0, 52, 130, 337, 360, 80, 78, -23, 23},       // 116 drawPlayerCrouchSpare (no move) cel 1: crouching knee, 78x23, in place of the back foot
-    {3, 0, 120, 0, 160, 90, 120, -170, 160},       // 117 drawPlayerSparePose (no move) cel 0: spare pose body, alone on sheet 3
-    {0, 118, 147, 307, 336, 132, 29, -206, 29},    // 118 in no cel: a spare head
-    {1, 161, 221, 198, 238, 160, 60, -160, 40},    // 119 in no cel: a spare arm
+    {0, 423, 483, 379, 403, 162, 60, -178, 24},    //  82 MOVE_SPECIAL 0 cel 3: arm at full push
+    {1, 439, 461, 176, 198, 220, 22, -178, 22},    //  83 MOVE_SPECIAL 0 cel 3: hand at full push
+    {1, 0, 80, 178, 198, 200, 80, -176, 20},       //  84 MOVE_SPECIAL 0 cel 4: fading trail
+    {2, 220, 280, 210, 270, 230, 61, -200, 61},    //  85 MOVE_SPECIAL 0 cel 4: last flash
+    {0, 0, 44, 413, 434, 160, 44, -178, 22},       //  86 MOVE_SPECIAL 1 cel 1: charging arm
+    {2, 340, 380, 180, 220, 210, 40, -180, 40},    //  87 MOVE_SPECIAL 1 cel 1: small orb
+    {2, 280, 340, 210, 270, 200, 60, -190, 60},    //  88 MOVE_SPECIAL 1 cel 1: small glow
+    {2, 385, 505, 0, 120, 60, 120, -220, 120},     //  89 MOVE_SPECIAL 1 cel 2: swirl behind, growing
+    {0, 423, 479, 403, 425, 160, 56, -176, 22},    //  90 MOVE_SPECIAL 1 cel 2: thrusting arm
+    {2, 335, 385, 130, 180, 220, 51, -186, 50},    //  91 MOVE_SPECIAL 1 cel 2: growing orb
+    {2, 80, 150, 210, 280, 210, 70, -196, 70},     //  92 MOVE_SPECIAL 1 cel 2: growing glow
+    {2, 605, 635, 210, 240, 240, 30, -200, 30},    //  93 MOVE_SPECIAL 1 cel 2: spark on the orb
+    {2, 255, 385, 0, 130, 56, 130, -226, 131},     //  94 MOVE_SPECIAL 1 cel 3: swirl behind, full
+    {0, 56, 120, 406, 428, 160, 64, -176, 22},     //  95 MOVE_SPECIAL 1 cel 3: arm at full thrust
+    {2, 485, 545, 210, 270, 226, 60, -190, 60},    //  96 MOVE_SPECIAL 1 cel 3: full orb
+    {2, 255, 335, 130, 210, 214, 80, -200, 80},    //  97 MOVE_SPECIAL 1 cel 3: full glow
+    {2, 605, 635, 240, 270, 250, 30, -206, 30},    //  98 MOVE_SPECIAL 1 cel 3: spark off the orb
+    {0, 479, 538, 413, 435, 160, 60, -176, 22},    //  99 MOVE_SPECIAL 1 cel 4: arm holding
+    {2, 545, 605, 210, 270, 230, 60, -190, 60},    // 100 MOVE_SPECIAL 1 cel 4: orb flaring
+    {2, 0, 80, 210, 290, 218, 80, -200, 80},       // 101 MOVE_SPECIAL 1 cel 4: glow flaring
+    {2, 220, 276, 270, 326, 232, 56, -188, 56},    // 102 MOVE_SPECIAL 1 cel 5: orb fading
+    {0, 280, 302, 0, 48, 156, 22, -200, 48},       // 103 MOVE_SPECIAL 2 cel 1: arm swinging up
+    {2, 150, 220, 210, 280, 170, 70, -220, 70},    // 104 MOVE_SPECIAL 2 cel 1: rising arc
+    {2, 80, 170, 280, 320, 120, 90, -60, 40},      // 105 MOVE_SPECIAL 2 cel 1: dust at the feet
+    {0, 469, 535, 138, 260, 107, 66, -122, 122},   // 106 MOVE_SPECIAL 2 cel 2: rising stance legs, cut from piece 37's picture
+    {0, 190, 212, 0, 56, 150, 22, -236, 56},       // 107 MOVE_SPECIAL 2 cel 2: arm overhead
+    {2, 505, 615, 110, 210, 150, 110, -260, 100},  // 108 MOVE_SPECIAL 2 cel 2: arc overhead
+    {2, 276, 386, 280, 320, 110, 110, -60, 40},    // 109 MOVE_SPECIAL 2 cel 2: dust spreading
+    {0, 538, 598, 413, 435, 160, 60, -190, 22},    // 110 MOVE_SPECIAL 2 cel 3: arm coming down
+    {2, 505, 625, 0, 110, 150, 120, -250, 110},    // 111 MOVE_SPECIAL 2 cel 3: arc coming down
+    {2, 385, 485, 120, 220, 60, 100, -200, 100},   // 112 MOVE_SPECIAL 2 cel 4: arc behind
+    {0, 236, 258, 0, 50, 160, 22, -176, 50},       // 113 MOVE_SPECIAL 2 cel 4: arm swung through
+    {2, 340, 460, 220, 280, 160, 120, -120, 60},   // 114 MOVE_SPECIAL 2 cel 4: arc at the ground
+    {2, 460, 590, 270, 314, 100, 130, -60, 44},    // 115 MOVE_SPECIAL 2 cel 4: dust thrown up
+    {0, 206, 284, 402, 425, 80, 78, -23, 23},      // 116 drawPlayerCrouchSpare (no move) cel 1: crouching knee, 78x23, in place of the back foot
+    {3, 0, 100, 0, 178, 92, 100, -178, 178},       // 117 drawPlayerSparePose (no move) cel 0: spare pose body, alone on sheet 3
+    {0, 495, 531, 260, 298, 126, 36, -216, 38},    // 118 in no cel: a spare head
+    {1, 561, 621, 160, 200, 160, 60, -160, 40},    // 119 in no cel: a spare arm
 };
 
 // {last, piece}: each cel runs from its first entry to the first one marked last.
@@ -289,7 +289,7 @@ const CelEntry gPlayerCelEntries[PLAYER_ENTRY_COUNT] = {
     {0, &gPlayerPieces[5]},                        // 158 MOVE_SPECIAL 0 cel 1: torso breathing in
     {1, &gPlayerPieces[3]},                        // 159 MOVE_SPECIAL 0 cel 1: head
     {0, &gPlayerPieces[0]},                        // 160 MOVE_SPECIAL 0 cel 2: shadow, back-most piece of most cels
-    {0, &gPlayerPieces[76]},                       // 161 MOVE_SPECIAL 0 cel 2: aura behind the figure
+    {0, &gPlayerPieces[76]},                       // 161 MOVE_SPECIAL 0 cel 2: aura arm swept out behind the figure
     {0, &gPlayerPieces[77]},                       // 162 MOVE_SPECIAL 0 cel 2: braced legs
     {0, &gPlayerPieces[78]},                       // 163 MOVE_SPECIAL 0 cel 2: torso pushing out
     {0, &gPlayerPieces[3]},                        // 164 MOVE_SPECIAL 0 cel 2: head
@@ -297,7 +297,7 @@ const CelEntry gPlayerCelEntries[PLAYER_ENTRY_COUNT] = {
     {0, &gPlayerPieces[80]},                       // 166 MOVE_SPECIAL 0 cel 2: open hand
     {1, &gPlayerPieces[81]},                       // 167 MOVE_SPECIAL 0 cel 2: burst in front of the figure
     {0, &gPlayerPieces[0]},                        // 168 MOVE_SPECIAL 0 cel 3: shadow, back-most piece of most cels
-    {0, &gPlayerPieces[76]},                       // 169 MOVE_SPECIAL 0 cel 3: aura behind the figure
+    {0, &gPlayerPieces[76]},                       // 169 MOVE_SPECIAL 0 cel 3: aura arm swept out behind the figure
     {0, &gPlayerPieces[77]},                       // 170 MOVE_SPECIAL 0 cel 3: braced legs
     {0, &gPlayerPieces[78]},                       // 171 MOVE_SPECIAL 0 cel 3: torso pushing out
     {0, &gPlayerPieces[3]},                        // 172 MOVE_SPECIAL 0 cel 3: head
@@ -414,7 +414,7 @@ const CelEntry gPlayerCelEntries[PLAYER_ENTRY_COUNT] = {
     {0, &gPlayerPieces[3]},                        // 283 MOVE_SPECIAL 2 cel 5: head
     {0, &gPlayerPieces[103]},                      // 284 MOVE_SPECIAL 2 cel 5: arm swinging up
     {1, &gPlayerPieces[104]},                      // 285 MOVE_SPECIAL 2 cel 5: rising arc
-    {0, &gPlayerPieces[69]},                       // 286 MOVE_KNOCKDOWN cel 0: lying body
+    {0, &gPlayerPieces[69]},                       // 286 MOVE_KNOCKDOWN cel 0: lying body, its shadow on the floor
     {0, &gPlayerPieces[70]},                       // 287 MOVE_KNOCKDOWN cel 0: lying legs
     {0, &gPlayerPieces[71]},                       // 288 MOVE_KNOCKDOWN cel 0: lying torso
     {0, &gPlayerPieces[72]},                       // 289 MOVE_KNOCKDOWN cel 0: lying head
