@@ -42,6 +42,20 @@ extern FrameRow gProjectileRow;
 extern double gProjectileX;
 extern EffectView gProjectile;
 
+constexpr int EFFECT_KIND_PROJECTILE = 1;  // the only kind anything starts
+constexpr int EFFECT_KIND_COUNT = 10;
+constexpr int EFFECT_SLOT_COUNT = 10;
+constexpr int PROJECTILE_ROW_COUNT = 16;
+
+// The burst's own frame table: 133 frames from the throw to its end.
+extern const FrameRow gProjectileRows[PROJECTILE_ROW_COUNT];
+// What every other effect kind shows; no effect of those kinds is started.
+extern const FrameRow gEffectPlaceholderRow;
+// Each kind's current row; only the placeholder is ever put here.
+extern const FrameRow* gCpuEffectKindRow[EFFECT_KIND_COUNT];
+// The effect views of the unused effect kinds.
+extern EffectView gEffectSlots[EFFECT_SLOT_COUNT];
+
 void startCpuEffect(EffectObject& effect);
 void stepCpuEffect(EffectObject& effect);
 void drawCpuProjectileBack(const BattleView& view, const EffectView& projectile);
@@ -49,3 +63,16 @@ void drawCpuProjectileFront(const BattleView& view, const EffectView& projectile
 
 // The throw itself: selecting a row of MOVE_PROJECTILE while none flies.
 void launchProjectile();
+
+// Row `frame` of an effect kind's table for the CPU character: for character
+// 1's projectile into gProjectileRow (a frame outside its table takes row 0).
+void selectCpuEffectRow(int cpuChar, int kind, int frame);
+void selectCpu0EffectRow(int kind, int frame);
+void selectCpu1EffectRow(int kind, int frame);
+void selectCpu2EffectRow(int kind, int frame);
+// The boxes of an effect kind: for character 1's projectile its two attack
+// boxes into gProjectile's slots 0 and 1.
+void setCpuEffectBoxes(int cpuChar, int kind);
+void setCpu0EffectBoxes(int kind);
+void setCpu1EffectBoxes(int kind);
+void setCpu2EffectBoxes(int kind);

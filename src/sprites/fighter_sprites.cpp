@@ -5,7 +5,3 @@
 double gPlayerHopSpeed = 7.0, gPlayerHopHeight = 0.0, Ef_Kak = 0.7;
 double gCpuHopSpeed = 7.0, gCpuHopHeight = 0.0, gCpuEfKak = 0.7;
 uint8_t gPlayerSparkSeen = 0, gCpu0SparkSeen = 0, gCpu1SparkSeen = 0, gCpu2SparkSeen = 0;
-
-// Characters 1 and 2 come with their sprite data.
-void drawCpu1Fighter(BattleView&) {}
-void drawCpu2Fighter(BattleView&) {}
