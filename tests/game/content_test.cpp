@@ -29,6 +29,8 @@
 #include "host/host.h"
 #include "host/midi.h"
 #include "sprites/cpu0_sprites.h"
+#include "sprites/cpu1_sprites.h"
+#include "sprites/cpu2_sprites.h"
 #include "sprites/player_sprites.h"
 
 // The tool's own tables: the tool is a program of its own, so the test
@@ -522,6 +524,8 @@ TEST_F(ContentSet, EverySpritePieceLiesInsideItsSheetAndIsPainted)
     const FighterCase fighters[] = {
         {"player", gPlayerPieces, PLAYER_PIECE_COUNT, LIST_CPU0_SHEETS, PLAYER_FIRST_SLOT},
         {"CPU 0", gCpu0Pieces, CPU0_PIECE_COUNT, LIST_CPU0_SHEETS, CPU_FIRST_SLOT},
+        {"CPU 1", gCpu1Pieces, CPU1_PIECE_COUNT, LIST_CPU1_SHEETS, CPU_FIRST_SLOT},
+        {"CPU 2", gCpu2Pieces, CPU2_PIECE_COUNT, LIST_CPU2_SHEETS, CPU_FIRST_SLOT},
     };
     for (const FighterCase& fighter : fighters) {
         for (int i = 0; i < fighter.count; ++i) {

@@ -12,6 +12,8 @@
 #include "painters.h"
 #include "sheet_rects.h"
 #include "sprites/cpu0_sprites.h"
+#include "sprites/cpu1_sprites.h"
+#include "sprites/cpu2_sprites.h"
 #include "sprites/player_sprites.h"
 
 namespace {
@@ -38,6 +40,12 @@ const FighterRow kFighters[] = {
     // CPU character 0: every sheet holds the figure.
     {{"tCr2_01.bmp", "tCr2_02.bmp", "tCr2_03.bmp", nullptr}, gCpu0Pieces, CPU0_PIECE_COUNT,
      gCpu0CelEntries, CPU0_ENTRY_COUNT, CAST_RIVAL_0, 0u},
+    // CPU character 1: sheet 2 holds only the projectile's back pictures.
+    {{"tCr3_01.bmp", "tCr3_02.bmp", "tCr3_03.bmp", nullptr}, gCpu1Pieces, CPU1_PIECE_COUNT,
+     gCpu1CelEntries, CPU1_ENTRY_COUNT, CAST_RIVAL_1, 1u << 2},
+    // CPU character 2: two sheets, the second only for moves 18, 20 and 22.
+    {{"tCr5_01.bmp", "tCr5_02.bmp", nullptr, nullptr}, gCpu2Pieces, CPU2_PIECE_COUNT,
+     gCpu2CelEntries, CPU2_ENTRY_COUNT, CAST_RIVAL_2, 0u},
 };
 
 enum PartKind : int {
