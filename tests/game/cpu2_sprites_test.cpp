@@ -24,144 +24,26 @@
 #include "sprites/fighter_sprites.h"
 #include "sprites/player_sprites.h"
 #include "sprites/sprite_types.h"
+#include "support/sprite_canvas.h"
 
 namespace {
 
-constexpr uint16_t KEY = 0x07E0;
-constexpr uint16_t BACKGROUND = 0x1111;
-constexpr uint16_t SPARK_A_COLOUR = 0xA000, SPARK_B_COLOUR = 0x000B;
-
-// A pattern in which a shifted or mirrored copy shows, with holes of the key.
-uint16_t sheetPixel(int slot, int x, int y)
-{
-    if ((x + 2 * y) % 11 == 0) return KEY;
-    uint16_t value = uint16_t(x * 31 + y * 1021 + slot * 7919 + 1);
-    return value == KEY || value == BACKGROUND ? uint16_t(value + 1) : value;
-}
-
-using Canvas = std::vector<uint16_t>;
-
-Canvas blankCanvas()
-{
-    return Canvas(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, BACKGROUND);
-}
-
-// What the copy must leave for one piece that the screen does not cut, or
-// that it cuts without stretching: box pixel k of n takes source k*m/n,
-// counted from the right when mirrored; key pixels leave what was there.
-void referencePiece(Canvas& canvas, const SpritePiece& p, int x, int y, int facing)
-{
-    int left = facing == 0 ? x + p.offsetX : x - p.offsetX - p.width;
-    int top = y + p.offsetY;
-    int srcW = p.srcRight - p.srcLeft, srcH = p.srcBottom - p.srcTop;
-    for (int j = 0; j < p.height; ++j) {
-        for (int k = 0; k < p.width; ++k) {
-            int X = left + k, Y = top + j;
-            if (X < 0 || Y < 0 || X >= SCREEN_WIDTH || Y >= SCREEN_HEIGHT) continue;
-            int sx = k * srcW / p.width;
-            if (facing != 0) sx = srcW - 1 - sx;
-            uint16_t v = sheetPixel(CPU_FIRST_SLOT + p.sheet, p.srcLeft + sx, p.srcTop + j * srcH / p.height);
-            if (v != KEY) canvas[size_t(Y) * SCREEN_WIDTH + size_t(X)] = v;
-        }
-    }
-}
-
 void referenceRun(Canvas& canvas, int first, int x, int y, int facing)
 {
-    for (int e = first;; ++e) {
-        referencePiece(canvas, *gCpu2CelEntries[e].piece, x, y, facing);
-        if (gCpu2CelEntries[e].last) break;
-    }
+    ::referenceRun(canvas, gCpu2CelEntries, CPU_FIRST_SLOT, first, x, y, facing);
 }
 
-class Cpu2Sprites : public ::testing::Test {
+class Cpu2Sprites : public SpriteCanvasTest {
 protected:
     void SetUp() override
     {
-        gCanvasSurface = hostCreatePicture(SCREEN_WIDTH, SCREEN_HEIGHT);
-        ASSERT_NE(gCanvasSurface, nullptr);
-        clearCanvas();
-        gView = BattleView{};
-        gView.move[0] = gView.move[1] = -1;
-        Pyer = Fighter{};
-        Cpu = Fighter{};
+        SpriteCanvasTest::SetUp();
         gCpuCharacter = 2;
     }
 
-    void TearDown() override
-    {
-        hostReleasePicture(gCanvasSurface);
-        gCanvasSurface = nullptr;
-        for (HostPicture*& slot : gSurface) {
-            hostReleasePicture(slot);
-            slot = nullptr;
-        }
-    }
-
-    static void clearCanvas()
-    {
-        for (int y = 0; y < SCREEN_HEIGHT; ++y)
-            for (int x = 0; x < SCREEN_WIDTH; ++x) hostSetPixel(gCanvasSurface, x, y, BACKGROUND);
-    }
-
-    static Canvas readCanvas()
-    {
-        Canvas canvas(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT);
-        for (int y = 0; y < SCREEN_HEIGHT; ++y)
-            for (int x = 0; x < SCREEN_WIDTH; ++x)
-                canvas[size_t(y) * SCREEN_WIDTH + size_t(x)] = hostGetPixel(gCanvasSurface, x, y);
-        return canvas;
-    }
-
-    static HostPicture* newSheet(int slot)
-    {
-        hostReleasePicture(gSurface[slot]);
-        gSurface[slot] = hostCreatePicture(640, 480);
-        hostSetColorKey(gSurface[slot], KEY);
-        return gSurface[slot];
-    }
-
-    static void paintPatternSheets()
-    {
-        for (int slot = CPU_FIRST_SLOT; slot < CPU_FIRST_SLOT + CPU2_SHEET_COUNT; ++slot) {
-            HostPicture* sheet = newSheet(slot);
-            for (int y = 0; y < 480; ++y)
-                for (int x = 0; x < 640; ++x) hostSetPixel(sheet, x, y, sheetPixel(slot, x, y));
-        }
-    }
-
-    static void paintSolidSheets(int first, int count, uint16_t colour)
-    {
-        for (int slot = first; slot < first + count; ++slot) {
-            HostPicture* sheet = newSheet(slot);
-            for (int y = 0; y < 480; ++y)
-                for (int x = 0; x < 640; ++x) hostSetPixel(sheet, x, y, colour);
-        }
-    }
-
-    // Each spark's source in one colour of its own, on the key.
-    static void paintSparkSheet()
-    {
-        HostPicture* sheet = newSheet(SPARK_SHEET_SLOT);
-        for (int y = 0; y < 480; ++y)
-            for (int x = 0; x < 640; ++x) {
-                uint16_t v = KEY;
-                if (x >= 62 && x < 122 && y >= 175 && y < 273) v = SPARK_A_COLOUR;
-                if (x >= 0 && x < 61 && y >= 176 && y < 276) v = SPARK_B_COLOUR;
-                hostSetPixel(sheet, x, y, v);
-            }
-    }
+    using SpriteCanvasTest::paintPatternSheets;
+    static void paintPatternSheets() { paintPatternSheets(CPU_FIRST_SLOT, CPU2_SHEET_COUNT); }
 };
-
-void expectCanvas(const Canvas& got, const Canvas& want)
-{
-    int wrong = 0, firstX = -1, firstY = -1;
-    for (size_t i = 0; i < got.size(); ++i) {
-        if (got[i] == want[i]) continue;
-        if (wrong++ == 0) firstX = int(i % SCREEN_WIDTH), firstY = int(i / SCREEN_WIDTH);
-    }
-    EXPECT_EQ(wrong, 0) << "first wrong pixel at (" << firstX << ", " << firstY << ")";
-}
 
 // ---- The tables --------------------------------------------------------------------
 
