@@ -18,18 +18,11 @@
 #include "platform/cycle_counters.h"
 #include "platform/input.h"
 #include "platform/shell.h"
+#include "support/opponent_places.h"
 #include "support/harness.h"
 
 namespace {
 
-// Where the fighters stand; the spacing between their fronts is set apart.
-enum Where {
-    OPEN,           // the player at 70 facing +X, the CPU facing it
-    CROSSED_OVER,   // both facing +X, the CPU ahead
-    CORNER_WIDE,    // the player's back at the left end, the camera at 0
-    CORNER_NARROW,  // the same 40 pixels further in: narrow only
-    CPU_WALL,       // the CPU's back at the right wall
-};
 
 void freshFight()
 {
@@ -40,35 +33,6 @@ void freshFight()
     gCpuAiNoInitiative = 0;
 }
 
-void place(int where, double x)
-{
-    gScrollX = SCROLL_X_START;
-    Pyer.lr_Nu = 0;
-    Pyer.cy_X = 70.0;
-    Cpu.lr_Nu = 1;
-    switch (where) {
-    case CROSSED_OVER: Cpu.lr_Nu = 0; break;
-    case CORNER_WIDE:
-        gScrollX = 0;
-        Pyer.cy_X = -100.0;
-        break;
-    case CORNER_NARROW:
-        gScrollX = 0;
-        Pyer.cy_X = -60.0;
-        break;
-    default: break;
-    }
-    double playerFrontX = Pyer.cy_X + PLAYER_SPACING_OFFSET;
-    double cpuFrontX = playerFrontX + x;
-    if (where == CPU_WALL) {
-        Cpu.cy_X = 900.0;
-        cpuFrontX = Cpu.cy_X - gCpuSpacingOffset;
-        Pyer.cy_X = cpuFrontX - x - PLAYER_SPACING_OFFSET;
-    } else {
-        Cpu.cy_X = Cpu.lr_Nu == 0 ? cpuFrontX - gCpuSpacingOffset : cpuFrontX + gCpuSpacingOffset;
-    }
-    ASSERT_EQ(getSpacingX(Pyer, Cpu), x);
-}
 
 // c1000 for a roll r of a sum modulo n, the other counters as they are.
 void setRoll(int r, int n, bool threeCounters)
