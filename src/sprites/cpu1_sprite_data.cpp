@@ -2,6 +2,8 @@
 // slots 8-10), the cel entries that lay them out, and each drawer's cels.
 // The projectile's pictures sit on the right of sheet 0 (its front) and on
 // sheet 2 (its back); its cels come last and only the projectile draws them.
+// The painter reads each piece as the body part its box makes it, so a head
+// stands above 140 px, an arm is long and thin, and a crouch is a 130 px body.
 #include "sprites/cpu1_sprites.h"
 
 // {sheet, srcLeft, srcRight, srcTop, srcBottom, offsetX, width, offsetY, height}
@@ -12,81 +14,81 @@ const SpritePiece gCpu1Pieces[CPU1_PIECE_COUNT] = {
     {0, 337, 373, 0, 44, 116, 36, -178, 44},       //   3 MOVE_STAND cel 0: back arm
     {0, 396, 418, 54, 127, 165, 22, -176, 73},     //   4 MOVE_STAND cel 0: front arm in guard
     {0, 0, 45, 0, 47, 129, 45, -232, 47},          //   5 MOVE_STAND cel 0: head
-    {0, 46, 86, 398, 442, 127, 40, -186, 44},      //   6 MOVE_STAND cel 1: chest breathing in
+    {0, 0, 40, 48, 91, 127, 40, -185, 43},         //   6 MOVE_STAND cel 1: chest breathing in, cut from piece 2's picture
     {0, 585, 607, 0, 72, 166, 22, -177, 72},       //   7 MOVE_STAND cel 1: front arm raised
-    {0, 0, 40, 399, 441, 127, 40, -184, 42},       //   8 MOVE_STAND cel 2: chest breathing out
-    {0, 175, 211, 151, 195, 117, 36, -177, 44},    //   9 MOVE_STAND cel 2: back arm lowered
-    {0, 284, 382, 186, 272, 112, 98, -78, 86},     //  10 MOVE_CROUCH cel 0: crouching body
-    {0, 0, 45, 0, 47, 140, 45, -124, 47},          //  11 MOVE_CROUCH cel 0: head, crouched
+    {0, 0, 40, 48, 91, 127, 40, -185, 43},         //   8 MOVE_STAND cel 2: chest breathing out, cut from piece 2's picture
+    {0, 175, 201, 151, 195, 117, 26, -177, 44},    //   9 MOVE_STAND cel 2: back arm lowered
+    {0, 213, 283, 186, 316, 124, 70, -130, 130},   //  10 MOVE_CROUCH cel 0: crouching body, cut from piece 66's picture
+    {0, 0, 45, 0, 47, 140, 45, -172, 47},          //  11 MOVE_CROUCH cel 0: head, crouched
     {1, 495, 575, 0, 150, 116, 80, -141, 150},     //  12 MOVE_WALK_* cel 0: walking legs, stride 0
     {1, 0, 88, 0, 150, 112, 88, -141, 150},        //  13 MOVE_WALK_* cel 1: walking legs, stride 1
     {0, 0, 93, 92, 245, 117, 93, -142, 153},       //  14 MOVE_WALK_* cel 2: walking legs passing, stride 2
-    {0, 409, 447, 423, 463, 132, 38, -170, 40},    //  15 MOVE_DASH_FORWARD cel 0: dashing back arm
+    {0, 409, 433, 423, 463, 132, 24, -170, 40},    //  15 MOVE_DASH_FORWARD cel 0: dashing back arm
     {1, 146, 276, 201, 319, 120, 130, -110, 118},  //  16 MOVE_DASH_FORWARD cel 0: dashing legs, leaning in
-    {0, 259, 311, 354, 400, 150, 52, -160, 46},    //  17 MOVE_DASH_FORWARD cel 0: dashing torso
+    {0, 259, 311, 354, 390, 150, 52, -158, 36},    //  17 MOVE_DASH_FORWARD cel 0: dashing torso
     {0, 0, 45, 0, 47, 182, 45, -204, 47},          //  18 MOVE_DASH_FORWARD cel 0: head, leaning into the dash
     {0, 59, 109, 443, 469, 196, 50, -150, 26},     //  19 MOVE_DASH_FORWARD cel 0: dashing front arm
-    {0, 419, 503, 0, 104, 118, 84, -104, 104},     //  20 MOVE_JUMP cel 0: take-off crouch
-    {0, 0, 45, 0, 47, 140, 45, -150, 47},          //  21 MOVE_JUMP cel 0: head over the take-off
+    {0, 213, 283, 186, 316, 126, 70, -130, 130},   //  20 MOVE_JUMP cel 0: take-off crouch, cut from piece 66's picture
+    {0, 0, 45, 0, 47, 136, 45, -172, 47},          //  21 MOVE_JUMP cel 0: head over the take-off
     {1, 0, 72, 172, 468, 135, 72, -291, 296},      //  22 MOVE_JUMP cel 1: rising, the whole figure
     {0, 504, 584, 0, 88, 124, 80, -190, 88},       //  23 MOVE_JUMP cel 2: tucked body
     {0, 0, 45, 0, 47, 150, 45, -232, 47},          //  24 MOVE_JUMP cel 2: head, tucked
     {1, 495, 569, 151, 279, 126, 74, -166, 128},   //  25 MOVE_JUMP cel 3: falling body, also the low-hit hop
     {0, 0, 45, 0, 47, 138, 45, -212, 47},          //  26 MOVE_JUMP cel 3: head, falling
     {1, 73, 145, 172, 468, 135, 72, -291, 296},    //  27 MOVE_JUMP cel 4: landing, the whole figure
-    {0, 483, 513, 423, 463, 110, 30, -120, 40},    //  28 MOVE_HIT_BUSY cel 0: back arm out for balance
-    {0, 319, 367, 401, 441, 130, 48, -118, 40},    //  29 MOVE_HIT_BUSY cel 0: torso bent over the landing
-    {0, 212, 252, 151, 181, 178, 40, -104, 30},    //  30 MOVE_HIT_BUSY cel 0: front arm out for balance
-    {1, 406, 532, 361, 433, 120, 126, -170, 72},   //  31 MOVE_HIT_AIR cel 0: body thrown back
+    {0, 483, 507, 423, 463, 110, 24, -130, 40},    //  28 MOVE_HIT_BUSY cel 0: back arm out for balance
+    {0, 319, 367, 401, 441, 130, 48, -128, 40},    //  29 MOVE_HIT_BUSY cel 0: torso bent over the landing
+    {0, 212, 252, 151, 173, 178, 40, -130, 22},    //  30 MOVE_HIT_BUSY cel 0: front arm out for balance
+    {1, 405, 505, 360, 440, 120, 100, -176, 80},   //  31 MOVE_HIT_AIR cel 0: body thrown back
     {0, 29, 74, 303, 350, 96, 45, -196, 47},       //  32 MOVE_HIT_AIR cel 0: head thrown back
-    {0, 448, 482, 423, 463, 150, 34, -176, 40},    //  33 MOVE_A cel 0: front arm drawn back
-    {0, 514, 544, 423, 463, 112, 30, -172, 40},    //  34 MOVE_A cel 1: back arm pulled in
+    {0, 448, 472, 423, 463, 150, 24, -176, 40},    //  33 MOVE_A cel 0: front arm drawn back
+    {0, 514, 538, 423, 463, 112, 24, -172, 40},    //  34 MOVE_A cel 1: back arm pulled in
     {0, 175, 271, 0, 150, 112, 96, -141, 150},     //  35 MOVE_A cel 1: legs braced for the punch
-    {0, 272, 318, 0, 44, 130, 46, -186, 44},       //  36 MOVE_A cel 1: torso turned into the punch
+    {0, 0, 40, 48, 91, 130, 40, -185, 43},         //  36 MOVE_A cel 1: torso turned into the punch, cut from piece 2's picture
     {0, 419, 475, 105, 127, 168, 56, -180, 22},    //  37 MOVE_A cel 1: punching arm
-    {0, 259, 283, 317, 341, 222, 24, -184, 24},    //  38 MOVE_A cel 1: punching fist, the farthest piece
-    {0, 0, 58, 443, 471, 170, 58, -200, 28},       //  39 MOVE_A cel 1: punch trail
+    {0, 259, 281, 317, 339, 222, 22, -182, 22},    //  38 MOVE_A cel 1: punching fist, the farthest piece
+    {0, 0, 58, 443, 449, 170, 58, -196, 6},        //  39 MOVE_A cel 1: punch trail, a thin streak
     {0, 41, 48, 49, 52, 157, 7, -195, 5},          //  40 MOVE_A cel 1: eye glint, drawn 5 high
-    {0, 46, 90, 351, 397, 125, 44, -188, 46},      //  41 MOVE_B cel 0: chest turned for the kick
+    {0, 0, 40, 48, 91, 127, 40, -185, 43},         //  41 MOVE_B cel 0: chest turned for the kick, cut from piece 2's picture
     {1, 146, 259, 366, 397, 118, 113, -22, 31},    //  42 MOVE_B cel 1: shadow moved forward with the kick
     {1, 394, 494, 0, 193, 120, 100, -185, 193},    //  43 MOVE_B cel 1: knee raised off the ground
     {0, 0, 45, 0, 47, 134, 45, -232, 47},          //  44 MOVE_B cel 1: head over the kick
     {0, 94, 174, 0, 176, 122, 80, -168, 176},      //  45 MOVE_B cel 2: kicking leg chambered
     {1, 297, 393, 0, 196, 110, 96, -188, 196},     //  46 MOVE_B cel 3: body leaning into the kick
-    {0, 258, 328, 442, 470, 196, 70, -132, 28},    //  47 MOVE_B cel 3: kicking leg going out
+    {0, 258, 328, 442, 470, 196, 70, -120, 28},    //  47 MOVE_B cel 3: kicking leg going out
     {1, 146, 296, 0, 200, 108, 150, -192, 200},    //  48 MOVE_B cel 4: body at full kick
     {1, 146, 296, 0, 200, 112, 150, -192, 200},    //  49 MOVE_B cel 5: full kick held, reaching on
     {0, 94, 174, 0, 176, 118, 80, -168, 176},      //  50 MOVE_B cel 6: body over the standing leg after the kick
-    {0, 258, 318, 401, 441, 170, 60, -100, 40},    //  51 MOVE_B cel 6: kicking leg coming back
+    {0, 258, 318, 401, 431, 170, 60, -110, 30},    //  51 MOVE_B cel 6: kicking leg coming back
     {0, 0, 45, 0, 47, 134, 45, -215, 47},          //  52 MOVE_B cel 6: head after the kick
     {0, 55, 58, 49, 53, 184, 3, -213, 3},          //  53 MOVE_B cel 6: drop of sweat, drawn 3 high
     {0, 94, 174, 0, 176, 121, 80, -168, 176},      //  54 MOVE_B cel 7: body settling
-    {1, 277, 377, 201, 285, 110, 100, -76, 84},    //  55 MOVE_CROUCH_B cel 0: crouching kick wind-up
-    {1, 89, 134, 0, 47, 138, 45, -122, 47},        //  56 MOVE_CROUCH_B cel 0: head over the crouching kick
+    {1, 569, 639, 150, 280, 122, 70, -130, 130},   //  55 MOVE_CROUCH_B cel 0: crouching kick wind-up
+    {1, 89, 134, 0, 47, 138, 45, -170, 47},        //  56 MOVE_CROUCH_B cel 0: head over the crouching kick
     {1, 146, 259, 366, 397, 141, 113, -22, 31},    //  57 MOVE_CROUCH_B cel 1: shadow under the slide
-    {1, 485, 609, 280, 360, 130, 124, -72, 80},    //  58 MOVE_CROUCH_B cel 1: sliding kick
-    {1, 576, 621, 0, 47, 160, 45, -112, 47},       //  59 MOVE_CROUCH_B cel 1: head low in the slide
-    {1, 277, 405, 315, 393, 134, 128, -70, 78},    //  60 MOVE_CROUCH_B cel 2: sliding kick at full reach
+    {1, 485, 609, 280, 342, 130, 124, -60, 62},    //  58 MOVE_CROUCH_B cel 1: sliding kick
+    {1, 576, 598, 0, 22, 232, 22, -62, 22},        //  59 MOVE_CROUCH_B cel 1: front fist low in the slide, the head lies in the body
+    {1, 277, 405, 315, 379, 134, 128, -62, 64},    //  60 MOVE_CROUCH_B cel 2: sliding kick at full reach
     {1, 146, 259, 366, 397, 159, 113, -22, 31},    //  61 MOVE_CROUCH_B cel 3: shadow at the end of the slide
-    {0, 284, 384, 273, 353, 150, 100, -72, 80},    //  62 MOVE_CROUCH_B cel 3: body at the end of the slide
+    {0, 283, 383, 185, 235, 150, 100, -48, 50},    //  62 MOVE_CROUCH_B cel 3: lying at the end of the slide
     {0, 110, 186, 443, 467, 236, 76, -22, 24},     //  63 MOVE_CROUCH_B cel 3: sweeping leg
     {0, 576, 622, 454, 468, 262, 46, -12, 14},     //  64 MOVE_CROUCH_B cel 3: dust off the slide
-    {0, 284, 382, 186, 272, 116, 98, -78, 86},     //  65 MOVE_CROUCH_B cel 4: crouching body after the kick
+    {0, 213, 283, 186, 316, 126, 70, -130, 130},   //  65 MOVE_CROUCH_B cel 4: crouching body after the kick, cut from piece 66's picture
     {0, 213, 283, 186, 316, 126, 70, -176, 130},   //  66 MOVE_JUMP_B cel 0: air kick wind-up
     {0, 0, 45, 0, 47, 146, 45, -220, 47},          //  67 MOVE_JUMP_B cel 0: head in the air kick
     {1, 394, 484, 194, 314, 116, 90, -170, 120},   //  68 MOVE_JUMP_B cel 1: air kick body
     {0, 504, 584, 89, 119, 190, 80, -84, 30},      //  69 MOVE_JUMP_B cel 1: air kick leg out
-    {0, 476, 502, 105, 127, 266, 26, -88, 22},     //  70 MOVE_JUMP_B cel 1: air kick foot
-    {0, 363, 393, 354, 398, 104, 30, -178, 44},    //  71 MOVE_HIT cel 0: back arm flung back
-    {0, 374, 418, 0, 44, 118, 44, -186, 44},       //  72 MOVE_HIT cel 0: torso knocked back
+    {0, 476, 498, 105, 127, 266, 22, -88, 22},     //  70 MOVE_JUMP_B cel 1: air kick foot
+    {0, 363, 389, 354, 398, 104, 26, -178, 44},    //  71 MOVE_HIT cel 0: back arm flung back
+    {0, 0, 40, 48, 91, 118, 40, -185, 43},         //  72 MOVE_HIT cel 0: torso knocked back, cut from piece 2's picture
     {0, 213, 258, 317, 364, 110, 45, -228, 47},    //  73 MOVE_HIT cel 0: head knocked back
     {0, 0, 28, 246, 306, 150, 28, -190, 60},       //  74 MOVE_HIT cel 0: front arm flung up
     {1, 146, 346, 398, 454, 70, 200, -52, 56},     //  75 MOVE_KNOCKDOWN cel 0: lying body
-    {0, 213, 257, 410, 450, 36, 44, -42, 40},      //  76 MOVE_KNOCKDOWN cel 0: head on the ground
+    {0, 213, 235, 410, 432, 36, 22, -24, 22},      //  76 MOVE_KNOCKDOWN cel 0: hand flung out on the ground
     {0, 94, 164, 177, 193, 90, 70, -10, 16},       //  77 MOVE_KNOCKDOWN cel 0: dust of the fall
     {0, 576, 636, 423, 453, 166, 60, -184, 30},    //  78 MOVE_CPU1_SPECIAL cel 0: arm thrust out with the charge
-    {0, 29, 85, 246, 302, 214, 56, -204, 56},      //  79 MOVE_CPU1_SPECIAL cel 0: charge glow, ring
-    {0, 368, 408, 423, 463, 222, 40, -196, 40},    //  80 MOVE_CPU1_SPECIAL cel 0: charge glow, core
+    {0, 29, 85, 246, 254, 214, 56, -180, 8},       //  79 MOVE_CPU1_SPECIAL cel 0: charge glow, a streak
+    {0, 368, 390, 423, 445, 228, 22, -180, 22},    //  80 MOVE_CPU1_SPECIAL cel 0: charge glow, core
     {0, 419, 503, 0, 104, 120, 84, -104, 104},     //  81 MOVE_CPU1_ANTI_AIR cel 0: crouching before the rising blow
     {1, 146, 259, 366, 397, 172, 113, -22, 31},    //  82 MOVE_CPU1_ANTI_AIR cel 1: shadow under the rising blow
     {0, 272, 352, 45, 185, 152, 80, -146, 140},    //  83 MOVE_CPU1_ANTI_AIR cel 1: rising body
@@ -96,14 +98,14 @@ const SpritePiece gCpu1Pieces[CPU1_PIECE_COUNT] = {
     {0, 608, 634, 0, 70, 212, 26, -262, 70},       //  87 MOVE_CPU1_ANTI_AIR cel 2: arm at the top of the blow
     {0, 0, 45, 0, 47, 180, 45, -234, 47},          //  88 MOVE_CPU1_ANTI_AIR cel 2: head at the top of the blow
     {0, 94, 212, 197, 442, 172, 118, -242, 245},   //  89 MOVE_CPU1_ANTI_AIR cel 3: coming down from the blow, whole body
-    {0, 213, 257, 365, 409, 124, 44, -186, 44},    //  90 MOVE_PROJECTILE cel 0: torso drawn back for the throw
+    {0, 0, 40, 48, 91, 124, 40, -185, 43},         //  90 MOVE_PROJECTILE cel 0: torso drawn back for the throw, cut from piece 2's picture
     {0, 608, 640, 71, 127, 108, 32, -196, 56},     //  91 MOVE_PROJECTILE cel 0: throwing arm drawn back
-    {0, 545, 575, 423, 463, 118, 30, -170, 40},    //  92 MOVE_PROJECTILE cel 1: back arm braced
-    {0, 312, 362, 354, 400, 134, 50, -188, 46},    //  93 MOVE_PROJECTILE cel 1: torso pushed into the throw
+    {0, 545, 569, 423, 463, 118, 24, -170, 40},    //  92 MOVE_PROJECTILE cel 1: back arm braced
+    {0, 0, 40, 48, 91, 136, 40, -185, 43},         //  93 MOVE_PROJECTILE cel 1: torso pushed into the throw, cut from piece 2's picture
     {0, 187, 249, 451, 475, 172, 62, -178, 24},    //  94 MOVE_PROJECTILE cel 1: throwing arm out
-    {0, 0, 26, 307, 337, 232, 26, -184, 30},       //  95 MOVE_PROJECTILE cel 1: open palm
-    {0, 353, 393, 108, 168, 246, 40, -206, 60},    //  96 MOVE_PROJECTILE cel 1: flash at the palm, inner
-    {0, 59, 87, 0, 80, 262, 28, -218, 80},         //  97 MOVE_PROJECTILE cel 1: flash at the palm, outer
+    {0, 0, 22, 307, 329, 232, 22, -178, 22},       //  95 MOVE_PROJECTILE cel 1: open palm
+    {0, 353, 361, 108, 148, 246, 8, -196, 40},     //  96 MOVE_PROJECTILE cel 1: flash at the palm, inner streak
+    {0, 59, 67, 0, 60, 270, 8, -206, 60},          //  97 MOVE_PROJECTILE cel 1: flash at the palm, outer streak
     {0, 396, 628, 128, 186, 220, 232, -66, 82},    //  98 projectile: front picture F0, 58 rows drawn 82 high
     {0, 396, 628, 187, 245, 220, 232, -66, 82},    //  99 projectile: front picture F1, 58 rows drawn 82 high
     {0, 396, 628, 246, 304, 220, 232, -66, 82},    // 100 projectile: front picture F2, 58 rows drawn 82 high
@@ -114,8 +116,8 @@ const SpritePiece gCpu1Pieces[CPU1_PIECE_COUNT] = {
     {2, 0, 232, 118, 176, 220, 232, -66, 82},      // 105 projectile: back picture B2, 58 rows drawn 82 high
     {2, 0, 232, 177, 235, 220, 232, -66, 82},      // 106 projectile: back picture B3, 58 rows drawn 82 high
     {2, 0, 232, 236, 294, 220, 232, -66, 82},      // 107 projectile: back picture B4, 58 rows drawn 82 high
-    {0, 0, 45, 351, 398, 131, 45, -230, 47},       // 108 in no cel: a spare head
-    {1, 89, 113, 48, 72, 224, 24, -182, 24},       // 109 in no cel: a spare fist
+    {0, 0, 40, 48, 91, 127, 40, -120, 43},         // 108 in no cel: the chest again, cut from piece 2's picture and last to paint it as a torso
+    {0, 337, 373, 0, 44, 116, 36, -120, 44},       // 109 in no cel: the back arm again, cut from piece 3's picture and last to paint it as a sleeve
 };
 
 // {last, piece}: each cel runs from its first entry to the first one marked last.
@@ -238,12 +240,12 @@ const CelEntry gCpu1CelEntries[CPU1_ENTRY_COUNT] = {
     {1, &gCpu1Pieces[56]},                         // 115 MOVE_CROUCH_B cel 0: head over the crouching kick
     {0, &gCpu1Pieces[57]},                         // 116 MOVE_CROUCH_B cel 1: shadow under the slide
     {0, &gCpu1Pieces[58]},                         // 117 MOVE_CROUCH_B cel 1: sliding kick
-    {1, &gCpu1Pieces[59]},                         // 118 MOVE_CROUCH_B cel 1: head low in the slide
+    {1, &gCpu1Pieces[59]},                         // 118 MOVE_CROUCH_B cel 1: front fist low in the slide, the head lies in the body
     {0, &gCpu1Pieces[57]},                         // 119 MOVE_CROUCH_B cel 2: shadow under the slide
     {0, &gCpu1Pieces[60]},                         // 120 MOVE_CROUCH_B cel 2: sliding kick at full reach
-    {1, &gCpu1Pieces[59]},                         // 121 MOVE_CROUCH_B cel 2: head low in the slide
+    {1, &gCpu1Pieces[59]},                         // 121 MOVE_CROUCH_B cel 2: front fist low in the slide, the head lies in the body
     {0, &gCpu1Pieces[61]},                         // 122 MOVE_CROUCH_B cel 3: shadow at the end of the slide
-    {0, &gCpu1Pieces[62]},                         // 123 MOVE_CROUCH_B cel 3: body at the end of the slide
+    {0, &gCpu1Pieces[62]},                         // 123 MOVE_CROUCH_B cel 3: lying at the end of the slide
     {0, &gCpu1Pieces[63]},                         // 124 MOVE_CROUCH_B cel 3: sweeping leg
     {1, &gCpu1Pieces[64]},                         // 125 MOVE_CROUCH_B cel 3: dust off the slide
     {0, &gCpu1Pieces[0]},                          // 126 MOVE_CROUCH_B cel 4: shadow, first piece of most cels
@@ -263,7 +265,7 @@ const CelEntry gCpu1CelEntries[CPU1_ENTRY_COUNT] = {
     {1, &gCpu1Pieces[74]},                         // 140 MOVE_HIT cel 0: front arm flung up
     {0, &gCpu1Pieces[0]},                          // 141 MOVE_KNOCKDOWN cel 0: shadow, first piece of most cels
     {0, &gCpu1Pieces[75]},                         // 142 MOVE_KNOCKDOWN cel 0: lying body
-    {0, &gCpu1Pieces[76]},                         // 143 MOVE_KNOCKDOWN cel 0: head on the ground
+    {0, &gCpu1Pieces[76]},                         // 143 MOVE_KNOCKDOWN cel 0: hand flung out on the ground
     {1, &gCpu1Pieces[77]},                         // 144 MOVE_KNOCKDOWN cel 0: dust of the fall
     {0, &gCpu1Pieces[0]},                          // 145 MOVE_CPU1_SPECIAL cel 0: shadow, first piece of most cels
     {0, &gCpu1Pieces[3]},                          // 146 MOVE_CPU1_SPECIAL cel 0: back arm

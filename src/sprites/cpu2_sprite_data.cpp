@@ -1,6 +1,8 @@
 // CPU character 2's sprite data: the pieces cut from sheets 0 and 1 (picture
 // slots 8 and 9), the cel entries that lay them out, and each drawer's cels.
 // Sheet 1 holds only four large pieces of the special and the knock-down.
+// The painter reads each piece as the body part its box makes it, so a head
+// stands above 140 px, an arm is long and thin, and a crouch is a 130 px body.
 #include "sprites/cpu2_sprites.h"
 
 // {sheet, srcLeft, srcRight, srcTop, srcBottom, offsetX, width, offsetY, height}
@@ -14,22 +16,22 @@ const SpritePiece gCpu2Pieces[CPU2_PIECE_COUNT] = {
     {0, 235, 286, 232, 294, 131, 51, -187, 62},    //   6 MOVE_STAND cel 1: torso breathing in
     {0, 298, 329, 131, 191, 174, 31, -176, 60},    //   7 MOVE_STAND cel 1: front arm raised
     {0, 84, 135, 0, 64, 131, 51, -189, 64},        //   8 MOVE_STAND cel 2: torso breathing out
-    {0, 0, 29, 361, 399, 119, 29, -176, 38},       //   9 MOVE_STAND cel 2: back arm lowered
-    {0, 197, 297, 141, 231, 112, 100, -84, 90},    //  10 MOVE_CROUCH cel 0: crouching body
-    {0, 0, 51, 0, 45, 136, 51, -126, 45},          //  11 MOVE_CROUCH cel 0: head, crouched
-    {0, 364, 393, 362, 400, 114, 29, -176, 38},    //  12 MOVE_WALK_* cel 0: back arm swinging back
+    {0, 0, 23, 361, 399, 119, 23, -176, 38},       //   9 MOVE_STAND cel 2: back arm lowered
+    {0, 265, 337, 0, 130, 124, 72, -130, 130},     //  10 MOVE_CROUCH cel 0: crouching body, cut from piece 30's picture
+    {0, 0, 51, 0, 45, 140, 51, -172, 45},          //  11 MOVE_CROUCH cel 0: head, crouched
+    {0, 364, 387, 362, 400, 114, 23, -176, 38},    //  12 MOVE_WALK_* cel 0: back arm swinging back
     {0, 462, 548, 0, 122, 114, 86, -121, 122},     //  13 MOVE_WALK_* cel 0: walking legs, stride 0
     {0, 597, 628, 220, 280, 178, 31, -176, 60},    //  14 MOVE_WALK_* cel 0: front arm swinging forward
-    {0, 394, 423, 362, 400, 122, 29, -176, 38},    //  15 MOVE_WALK_* cel 1: back arm swinging forward
+    {0, 394, 417, 362, 400, 122, 23, -176, 38},    //  15 MOVE_WALK_* cel 1: back arm swinging forward
     {0, 549, 631, 0, 122, 118, 82, -121, 122},     //  16 MOVE_WALK_* cel 1: walking legs, stride 1
     {0, 597, 628, 281, 341, 170, 31, -176, 60},    //  17 MOVE_WALK_* cel 1: front arm swinging back
-    {0, 298, 334, 192, 222, 122, 36, -168, 30},    //  18 MOVE_DASH_FORWARD cel 0: dashing back arm
+    {0, 298, 334, 192, 212, 122, 36, -168, 20},    //  18 MOVE_DASH_FORWARD cel 0: dashing back arm
     {0, 338, 456, 127, 223, 118, 118, -94, 96},    //  19 MOVE_DASH_FORWARD cel 0: dashing legs, leaning in
     {0, 364, 424, 305, 361, 150, 60, -160, 56},    //  20 MOVE_DASH_FORWARD cel 0: dashing torso
     {0, 0, 51, 0, 45, 184, 51, -200, 45},          //  21 MOVE_DASH_FORWARD cel 0: head, leaning into the dash
     {0, 470, 518, 401, 429, 200, 48, -150, 28},    //  22 MOVE_DASH_FORWARD cel 0: dashing front arm
-    {0, 104, 196, 110, 220, 116, 92, -108, 110},   //  23 MOVE_JUMP cel 0: take-off crouch
-    {0, 0, 51, 0, 45, 136, 51, -150, 45},          //  24 MOVE_JUMP cel 0: head over the take-off
+    {0, 265, 337, 0, 130, 124, 72, -130, 130},     //  23 MOVE_JUMP cel 0: take-off crouch, cut from piece 30's picture
+    {0, 0, 51, 0, 45, 136, 51, -172, 45},          //  24 MOVE_JUMP cel 0: head over the take-off
     {0, 198, 264, 0, 140, 126, 66, -196, 140},     //  25 MOVE_JUMP cel 1: rising body
     {0, 454, 480, 305, 361, 176, 26, -236, 56},    //  26 MOVE_JUMP cel 1: arm reaching up
     {0, 0, 51, 0, 45, 132, 51, -244, 45},          //  27 MOVE_JUMP cel 1: head, rising
@@ -38,73 +40,73 @@ const SpritePiece gCpu2Pieces[CPU2_PIECE_COUNT] = {
     {0, 265, 337, 0, 130, 124, 72, -172, 130},     //  30 MOVE_JUMP cel 3: falling body, also the low-hit hop
     {0, 210, 250, 409, 433, 186, 40, -176, 24},    //  31 MOVE_JUMP cel 3: arm out as it falls
     {0, 0, 51, 0, 45, 130, 51, -222, 45},          //  32 MOVE_JUMP cel 3: head, falling
-    {0, 104, 196, 110, 220, 118, 92, -108, 110},   //  33 MOVE_JUMP cel 4: body drawn up for the landing
-    {0, 253, 293, 407, 433, 190, 40, -92, 26},     //  34 MOVE_JUMP cel 4: arm out for the landing
-    {0, 424, 452, 362, 398, 108, 28, -120, 36},    //  35 MOVE_HIT_BUSY cel 0: back arm out for balance
-    {0, 167, 223, 353, 397, 130, 56, -124, 44},    //  36 MOVE_HIT_BUSY cel 0: torso bent over the landing
-    {0, 0, 51, 0, 45, 146, 51, -160, 45},          //  37 MOVE_HIT_BUSY cel 0: head over the landing
-    {0, 91, 133, 405, 431, 184, 42, -110, 26},     //  38 MOVE_HIT_BUSY cel 0: front arm out for balance
-    {0, 104, 234, 232, 306, 118, 130, -172, 74},   //  39 MOVE_HIT_AIR cel 0: body thrown back
+    {0, 265, 337, 0, 130, 126, 72, -130, 130},     //  33 MOVE_JUMP cel 4: body drawn up for the landing, cut from piece 30's picture
+    {0, 253, 293, 407, 429, 190, 40, -121, 22},    //  34 MOVE_JUMP cel 4: arm out for the landing
+    {0, 52, 81, 0, 38, 108, 29, -126, 38},         //  35 MOVE_HIT_BUSY cel 0: back arm out for balance, cut from piece 3's picture
+    {0, 167, 223, 353, 397, 130, 56, -128, 44},    //  36 MOVE_HIT_BUSY cel 0: torso bent over the landing
+    {0, 0, 51, 0, 45, 146, 51, -172, 45},          //  37 MOVE_HIT_BUSY cel 0: head over the landing
+    {0, 91, 133, 405, 427, 184, 42, -124, 22},     //  38 MOVE_HIT_BUSY cel 0: front arm out for balance
+    {0, 298, 398, 224, 304, 118, 100, -180, 80},   //  39 MOVE_HIT_AIR cel 0: body thrown back
     {0, 294, 338, 432, 454, 210, 44, -186, 22},    //  40 MOVE_HIT_AIR cel 0: arm flung out
     {0, 104, 148, 360, 404, 92, 44, -198, 44},     //  41 MOVE_HIT_AIR cel 0: head thrown back
     {0, 0, 51, 46, 109, 133, 51, -188, 63},        //  42 MOVE_A cel 0: torso turning for the jab
-    {0, 597, 637, 383, 413, 176, 40, -180, 30},    //  43 MOVE_A cel 0: front arm drawn in
+    {0, 597, 637, 383, 405, 176, 40, -178, 22},    //  43 MOVE_A cel 0: front arm drawn in
     {0, 235, 286, 232, 294, 134, 51, -187, 62},    //  44 MOVE_A cel 1: torso into the jab
     {0, 294, 350, 407, 431, 178, 56, -182, 24},    //  45 MOVE_A cel 1: front arm going out
     {0, 0, 103, 110, 236, 106, 103, -125, 126},    //  46 MOVE_A cel 2: legs braced for the jab
-    {0, 453, 479, 362, 398, 114, 26, -174, 36},    //  47 MOVE_A cel 2: back arm pulled in
+    {0, 453, 475, 362, 398, 114, 22, -174, 36},    //  47 MOVE_A cel 2: back arm pulled in
     {0, 136, 192, 0, 63, 136, 56, -188, 63},       //  48 MOVE_A cel 2: torso at full reach
     {0, 470, 540, 430, 452, 184, 70, -184, 22},    //  49 MOVE_A cel 2: jabbing arm
     {0, 519, 541, 401, 423, 252, 22, -186, 22},    //  50 MOVE_A cel 2: fist, the farthest piece
-    {0, 224, 252, 372, 408, 116, 28, -178, 36},    //  51 MOVE_B cel 0: back arm raised for the kick
+    {0, 224, 246, 372, 408, 116, 22, -178, 36},    //  51 MOVE_B cel 0: back arm raised for the kick
     {0, 401, 461, 0, 126, 116, 60, -125, 126},     //  52 MOVE_B cel 0: standing leg and hips
     {0, 0, 51, 237, 299, 128, 51, -188, 62},       //  53 MOVE_B cel 0: torso leaning back
     {0, 0, 51, 0, 45, 126, 51, -230, 45},          //  54 MOVE_B cel 0: head over the kick
     {0, 55, 86, 298, 354, 168, 31, -176, 56},      //  55 MOVE_B cel 0: front arm tucked in
-    {0, 481, 531, 305, 359, 176, 50, -104, 54},    //  56 MOVE_B cel 0: knee coming up
-    {0, 242, 268, 434, 456, 214, 26, -60, 22},     //  57 MOVE_B cel 0: foot off the ground
-    {0, 328, 358, 372, 406, 112, 30, -180, 34},    //  58 MOVE_B cel 1: back arm flung back
+    {0, 481, 513, 305, 359, 178, 32, -104, 54},    //  56 MOVE_B cel 0: knee coming up
+    {0, 242, 268, 434, 448, 214, 26, -54, 14},     //  57 MOVE_B cel 0: foot off the ground
+    {0, 328, 348, 372, 406, 112, 20, -180, 34},    //  58 MOVE_B cel 1: back arm flung back
     {0, 401, 461, 0, 126, 114, 60, -125, 126},     //  59 MOVE_B cel 1: standing leg, turning
     {0, 0, 51, 237, 299, 124, 51, -190, 62},       //  60 MOVE_B cel 1: torso turning over
     {0, 136, 166, 307, 357, 160, 30, -178, 50},    //  61 MOVE_B cel 1: front arm across the chest
     {0, 253, 327, 372, 406, 180, 74, -122, 34},    //  62 MOVE_B cel 1: kicking leg going out
-    {0, 30, 54, 361, 387, 252, 24, -130, 26},      //  63 MOVE_B cel 1: kicking foot
+    {0, 30, 52, 361, 383, 252, 22, -120, 22},      //  63 MOVE_B cel 1: kicking foot
     {0, 338, 400, 0, 126, 108, 62, -125, 126},     //  64 MOVE_B cel 2: standing leg at full kick
     {0, 52, 103, 237, 297, 120, 51, -192, 60},     //  65 MOVE_B cel 2: torso leaning away
     {0, 0, 51, 0, 45, 118, 51, -234, 45},          //  66 MOVE_B cel 2: head leaning away
-    {0, 359, 469, 401, 433, 176, 110, -150, 32},   //  67 MOVE_B cel 2: kicking leg at full reach
-    {0, 481, 541, 360, 400, 220, 60, -166, 40},    //  68 MOVE_B cel 2: trail of the kick
-    {0, 87, 135, 307, 359, 172, 48, -98, 52},      //  69 MOVE_B cel 4: knee coming down
+    {0, 359, 439, 401, 433, 176, 80, -124, 32},    //  67 MOVE_B cel 2: kicking leg at full reach
+    {0, 481, 541, 360, 368, 220, 60, -132, 8},     //  68 MOVE_B cel 2: trail of the kick
+    {0, 87, 117, 307, 359, 176, 30, -98, 52},      //  69 MOVE_B cel 4: knee coming down
     {0, 541, 591, 443, 457, 170, 50, -12, 14},     //  70 MOVE_B cel 4: dust as the foot lands
-    {0, 197, 297, 141, 231, 110, 100, -84, 90},    //  71 MOVE_CROUCH_B cel 0: crouching kick wind-up
-    {0, 0, 51, 0, 45, 134, 51, -122, 45},          //  72 MOVE_CROUCH_B cel 0: head over the crouching kick
+    {0, 265, 337, 0, 130, 122, 72, -130, 130},     //  71 MOVE_CROUCH_B cel 0: crouching kick wind-up, cut from piece 30's picture
+    {0, 0, 51, 0, 45, 138, 51, -170, 45},          //  72 MOVE_CROUCH_B cel 0: head over the crouching kick
     {0, 84, 197, 78, 109, 125, 113, -22, 31},      //  73 MOVE_CROUCH_B cel 1: shadow as the kick starts
-    {0, 298, 408, 224, 304, 128, 110, -74, 80},    //  74 MOVE_CROUCH_B cel 1: crouched, pushing off
-    {0, 0, 51, 0, 45, 150, 51, -116, 45},          //  75 MOVE_CROUCH_B cel 1: head low, pushing off
+    {0, 265, 337, 0, 130, 140, 72, -130, 130},     //  74 MOVE_CROUCH_B cel 1: crouched, pushing off, cut from piece 30's picture
+    {0, 0, 51, 0, 45, 156, 51, -172, 45},          //  75 MOVE_CROUCH_B cel 1: head over the push-off
     {0, 84, 197, 78, 109, 155, 113, -22, 31},      //  76 MOVE_CROUCH_B cel 2: shadow in the slide
-    {0, 409, 533, 234, 304, 150, 124, -66, 70},    //  77 MOVE_CROUCH_B cel 2: sliding body
-    {0, 0, 51, 0, 45, 176, 51, -104, 45},          //  78 MOVE_CROUCH_B cel 2: head low in the slide
-    {0, 134, 170, 429, 453, 150, 36, -52, 24},     //  79 MOVE_CROUCH_B cel 2: hand on the ground
+    {0, 409, 533, 234, 296, 150, 124, -60, 62},    //  77 MOVE_CROUCH_B cel 2: sliding body
+    {0, 103, 125, 109, 131, 250, 22, -62, 22},     //  78 MOVE_CROUCH_B cel 2: front fist low in the slide, the head lies in the body
+    {0, 134, 156, 429, 451, 150, 22, -24, 22},     //  79 MOVE_CROUCH_B cel 2: hand on the ground
     {0, 84, 197, 78, 109, 175, 113, -22, 31},      //  80 MOVE_CROUCH_B cel 3: shadow at the slide's reach
     {0, 235, 363, 305, 371, 170, 128, -62, 66},    //  81 MOVE_CROUCH_B cel 3: slide reaching out
-    {0, 91, 125, 432, 454, 166, 34, -48, 22},      //  82 MOVE_CROUCH_B cel 3: hand dragging on the ground
+    {0, 91, 113, 432, 454, 166, 22, -22, 22},      //  82 MOVE_CROUCH_B cel 3: hand dragging on the ground
     {0, 171, 241, 434, 456, 284, 70, -24, 22},     //  83 MOVE_CROUCH_B cel 3: sweeping foot
     {0, 235, 363, 305, 371, 174, 128, -62, 66},    //  84 MOVE_CROUCH_B cel 4: slide at full reach
     {0, 0, 60, 436, 450, 300, 60, -12, 14},        //  85 MOVE_CROUCH_B cel 4: dust off the slide
     {0, 84, 197, 78, 109, 160, 113, -22, 31},      //  86 MOVE_CROUCH_B cel 5: shadow as the slide stops
-    {0, 298, 408, 224, 304, 150, 110, -74, 80},    //  87 MOVE_CROUCH_B cel 5: slide stopping
+    {0, 265, 337, 0, 130, 150, 72, -130, 130},     //  87 MOVE_CROUCH_B cel 5: slide stopping, cut from piece 30's picture
     {0, 198, 264, 0, 140, 126, 66, -184, 140},     //  88 MOVE_JUMP_B cel 0: air kick wind-up
     {0, 0, 51, 0, 45, 138, 51, -224, 45},          //  89 MOVE_JUMP_B cel 0: head in the air kick
     {0, 462, 546, 123, 233, 118, 84, -176, 110},   //  90 MOVE_JUMP_B cel 1: air kick body
-    {0, 597, 635, 414, 438, 140, 38, -168, 24},    //  91 MOVE_JUMP_B cel 1: arm thrown back
+    {0, 597, 635, 414, 436, 140, 38, -168, 22},    //  91 MOVE_JUMP_B cel 1: arm thrown back
     {0, 0, 90, 405, 435, 190, 90, -86, 30},        //  92 MOVE_JUMP_B cel 1: air kick leg out
-    {0, 339, 365, 434, 456, 276, 26, -90, 22},     //  93 MOVE_JUMP_B cel 1: air kick foot
-    {0, 597, 623, 342, 382, 102, 26, -180, 40},    //  94 MOVE_HIT cel 0: back arm flung back
+    {0, 339, 361, 434, 456, 276, 22, -90, 22},     //  93 MOVE_JUMP_B cel 1: air kick foot
+    {0, 597, 621, 342, 382, 102, 24, -180, 40},    //  94 MOVE_HIT cel 0: back arm flung back
     {0, 0, 51, 237, 299, 118, 51, -186, 62},       //  95 MOVE_HIT cel 0: torso knocked back
     {0, 55, 103, 360, 404, 106, 48, -224, 44},     //  96 MOVE_HIT cel 0: head knocked back
     {0, 425, 453, 305, 361, 150, 28, -190, 56},    //  97 MOVE_HIT cel 0: front arm flung up
     {1, 399, 609, 0, 58, 62, 210, -54, 58},        //  98 MOVE_KNOCKDOWN cel 0: lying body
-    {0, 547, 595, 220, 260, 28, 48, -44, 40},      //  99 MOVE_KNOCKDOWN cel 0: head on the ground
+    {0, 547, 569, 220, 242, 28, 22, -24, 22},      //  99 MOVE_KNOCKDOWN cel 0: hand flung out on the ground
     {0, 366, 446, 434, 450, 84, 80, -10, 16},      // 100 MOVE_KNOCKDOWN cel 0: dust of the fall
     {1, 0, 116, 0, 126, 110, 116, -125, 126},      // 101 MOVE_CPU2_SPECIAL cel 0: legs and hips gathering for the blow
     {0, 167, 218, 307, 352, 133, 51, -228, 45},    // 102 MOVE_CPU2_SPECIAL cel 0: head, eyes on the target
@@ -114,7 +116,7 @@ const SpritePiece gCpu2Pieces[CPU2_PIECE_COUNT] = {
     {0, 84, 197, 78, 109, 190, 113, -22, 31},      // 106 MOVE_CPU2_SPECIAL cel 2: shadow under the blow
     {1, 117, 267, 0, 210, 190, 150, -206, 210},    // 107 MOVE_CPU2_SPECIAL cel 2: body at full reach
     {0, 542, 596, 262, 442, 190, 55, -187, 181},   // 108 MOVE_CPU2_SPECIAL cel 2: streak of the blow, drawn 55 by 181
-    {0, 0, 54, 300, 360, 330, 54, -140, 60},       // 109 MOVE_CPU2_SPECIAL cel 2: flash where the blow lands
+    {0, 0, 54, 300, 308, 330, 54, -124, 8},        // 109 MOVE_CPU2_SPECIAL cel 2: flash line where the blow lands
     {0, 0, 51, 0, 45, 214, 51, -226, 45},          // 110 MOVE_CPU2_SPECIAL cel 2: head at full reach
     {0, 58, 61, 39, 42, 170, 3, -190, 3},          // 111 MOVE_CPU2_SPECIAL_SLOW cel 0: gleam as the slow blow gathers
     {0, 0, 103, 110, 236, 114, 103, -125, 126},    // 112 the run no drawer reaches: a spare stance
@@ -252,25 +254,25 @@ const CelEntry gCpu2CelEntries[CPU2_ENTRY_COUNT] = {
     {1, &gCpu2Pieces[72]},                         // 127 MOVE_CROUCH_B cel 0: head over the crouching kick
     {0, &gCpu2Pieces[73]},                         // 128 MOVE_CROUCH_B cel 1: shadow as the kick starts
     {0, &gCpu2Pieces[74]},                         // 129 MOVE_CROUCH_B cel 1: crouched, pushing off
-    {1, &gCpu2Pieces[75]},                         // 130 MOVE_CROUCH_B cel 1: head low, pushing off
+    {1, &gCpu2Pieces[75]},                         // 130 MOVE_CROUCH_B cel 1: head over the push-off
     {0, &gCpu2Pieces[76]},                         // 131 MOVE_CROUCH_B cel 2: shadow in the slide
     {0, &gCpu2Pieces[77]},                         // 132 MOVE_CROUCH_B cel 2: sliding body
-    {0, &gCpu2Pieces[78]},                         // 133 MOVE_CROUCH_B cel 2: head low in the slide
+    {0, &gCpu2Pieces[78]},                         // 133 MOVE_CROUCH_B cel 2: front fist low in the slide, the head lies in the body
     {1, &gCpu2Pieces[79]},                         // 134 MOVE_CROUCH_B cel 2: hand on the ground
     {0, &gCpu2Pieces[80]},                         // 135 MOVE_CROUCH_B cel 3: shadow at the slide's reach
     {0, &gCpu2Pieces[81]},                         // 136 MOVE_CROUCH_B cel 3: slide reaching out
-    {0, &gCpu2Pieces[78]},                         // 137 MOVE_CROUCH_B cel 3: head low in the slide
+    {0, &gCpu2Pieces[78]},                         // 137 MOVE_CROUCH_B cel 3: front fist low in the slide, the head lies in the body
     {0, &gCpu2Pieces[82]},                         // 138 MOVE_CROUCH_B cel 3: hand dragging on the ground
     {1, &gCpu2Pieces[83]},                         // 139 MOVE_CROUCH_B cel 3: sweeping foot
     {0, &gCpu2Pieces[80]},                         // 140 MOVE_CROUCH_B cel 4: shadow at the slide's reach
     {0, &gCpu2Pieces[84]},                         // 141 MOVE_CROUCH_B cel 4: slide at full reach
-    {0, &gCpu2Pieces[78]},                         // 142 MOVE_CROUCH_B cel 4: head low in the slide
+    {0, &gCpu2Pieces[78]},                         // 142 MOVE_CROUCH_B cel 4: front fist low in the slide, the head lies in the body
     {0, &gCpu2Pieces[82]},                         // 143 MOVE_CROUCH_B cel 4: hand dragging on the ground
     {0, &gCpu2Pieces[83]},                         // 144 MOVE_CROUCH_B cel 4: sweeping foot
     {1, &gCpu2Pieces[85]},                         // 145 MOVE_CROUCH_B cel 4: dust off the slide
     {0, &gCpu2Pieces[86]},                         // 146 MOVE_CROUCH_B cel 5: shadow as the slide stops
     {0, &gCpu2Pieces[87]},                         // 147 MOVE_CROUCH_B cel 5: slide stopping
-    {0, &gCpu2Pieces[75]},                         // 148 MOVE_CROUCH_B cel 5: head low, pushing off
+    {0, &gCpu2Pieces[75]},                         // 148 MOVE_CROUCH_B cel 5: head over the push-off
     {1, &gCpu2Pieces[79]},                         // 149 MOVE_CROUCH_B cel 5: hand on the ground
     {0, &gCpu2Pieces[88]},                         // 150 MOVE_JUMP_B cel 0: air kick wind-up
     {1, &gCpu2Pieces[89]},                         // 151 MOVE_JUMP_B cel 0: head in the air kick
@@ -287,7 +289,7 @@ const CelEntry gCpu2CelEntries[CPU2_ENTRY_COUNT] = {
     {1, &gCpu2Pieces[97]},                         // 162 MOVE_HIT cel 0: front arm flung up
     {0, &gCpu2Pieces[0]},                          // 163 MOVE_KNOCKDOWN cel 0: shadow, first piece of most cels
     {0, &gCpu2Pieces[98]},                         // 164 MOVE_KNOCKDOWN cel 0: lying body
-    {0, &gCpu2Pieces[99]},                         // 165 MOVE_KNOCKDOWN cel 0: head on the ground
+    {0, &gCpu2Pieces[99]},                         // 165 MOVE_KNOCKDOWN cel 0: hand flung out on the ground
     {1, &gCpu2Pieces[100]},                        // 166 MOVE_KNOCKDOWN cel 0: dust of the fall
     {0, &gCpu2Pieces[0]},                          // 167 MOVE_CPU2_SPECIAL cel 0: shadow, first piece of most cels
     {0, &gCpu2Pieces[101]},                        // 168 MOVE_CPU2_SPECIAL cel 0: legs and hips gathering for the blow
