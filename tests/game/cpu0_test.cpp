@@ -45,21 +45,6 @@ constexpr int UNCHECKED = -1;
 
 // ---- Decider ---------------------------------------------------------------------
 
-struct DeciderCase {
-    const char* name;
-    int playerMove, candidate;
-    double x;
-    int where = OPEN;
-    int playerAir = AIR_GROUND;
-    int row = 0, count = 5;
-    int c17 = 1;
-    int dashLatch = 0, backLatch = 0;
-    int cpuLocked = 0;
-    bool accepted = true;
-    int declined = 0;
-    int airState = AIR_GROUND;  // what Cpu.airState holds afterwards
-};
-
 class Cpu0Decider : public ::testing::TestWithParam<DeciderCase> {};
 
 TEST_P(Cpu0Decider, JudgesTheCandidate)

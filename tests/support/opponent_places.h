@@ -1,5 +1,6 @@
-// Where the opponent tests put the two fighters: the player at the left, the
-// CPU a given spacing in front of it, or one of the special places.
+// What the opponent tests of CPU characters 0 and 1 share: where they put the
+// two fighters (the player at the left, the CPU a given spacing in front of
+// it, or one of the special places) and the row of a decider case.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,3 +48,19 @@ inline void place(int where, double x)
     }
     ASSERT_EQ(getSpacingX(Pyer, Cpu), x);
 }
+
+// One case of a decider table: the situation, the candidate, the answer.
+struct DeciderCase {
+    const char* name;
+    int playerMove, candidate;
+    double x;
+    int where = OPEN;
+    int playerAir = AIR_GROUND;
+    int row = 0, count = 5;
+    int c17 = 1;
+    int dashLatch = 0, backLatch = 0;
+    int cpuLocked = 0;
+    bool accepted = true;
+    int declined = 0;
+    int airState = AIR_GROUND;  // what Cpu.airState holds afterwards
+};
