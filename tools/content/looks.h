@@ -15,7 +15,8 @@ enum CastMember : int {
 };
 
 struct CastLook {
-    const char* name;  // as our plates and cards spell it
+    const char* name;         // as our plates and cards spell it
+    const char* speakerName;  // the same name in the scenes' name files (UTF-8)
     Rgb suit;          // jacket or gi
     Rgb trim;          // belt, gloves, sash
     Rgb legs;          // trousers

@@ -133,7 +133,7 @@ void paintCard(RgbImage* image, const CardRow& card)
     if (card.rival >= 0) {
         fillEllipse(image, {140, 420, 244, 446}, shade(left, 1.4), kInk);
         fillEllipse(image, {376, 420, 492, 446}, shade(right, 1.4), kInk);
-        drawCentredText(image, {40, 176, w - 40, 200}, std::string("HERO  AND  ") + gCast[card.rival].name, 2,
+        drawCentredText(image, {40, 176, w - 40, 200}, std::string(gCast[CAST_HERO].name) + "  AND  " + gCast[card.rival].name, 2,
                         kWhite, true);
     } else {
         for (int i = 0; i < 7; ++i)

@@ -9,6 +9,7 @@
 
 #include "assets/text_pages.h"
 #include "content.h"
+#include "looks.h"
 
 namespace {
 
@@ -42,16 +43,6 @@ const TextListLook kListLooks[TEXT_LIST_COUNT] = {
     {"第二の物語の出会いです", kSceneColumns, nullptr},      // TEXTS_SET29
     {"第二の物語の結末です", kSceneColumns, nullptr},        // TEXTS_SET31
     {"ここは一枚のページです", kPageColumns, "左で戻ります"},  // TEXTS_SET32
-};
-
-// The speakers' names, in the order of gSpeakerNameFiles.
-const char* const kSpeakerNames[SPEAKER_NAME_COUNT] = {
-    "主人公",  // N1
-    "仲間一",  // N2
-    "仲間二",  // N3
-    "相手一",  // N5
-    "相手二",  // N6
-    "相手三",  // N7
 };
 
 const uint8_t kFullWidthSpace[2] = {0x81, 0x40};
@@ -194,7 +185,9 @@ bool buildTextFiles(std::vector<TextFileBytes>* files, std::string* error)
         const char* file = gSpeakerNameFiles[i];
         if (!done.insert(file).second) continue;
         // A name is one short row: the end mark must come within its 12 bytes.
-        if (!addFile(file, {kSpeakerNames[i]}, 5, SPEAKER_NAME_READ, files, error)) return false;
+        // The cast is listed in the name files' order.
+        static_assert(CAST_COUNT == SPEAKER_NAME_COUNT);
+        if (!addFile(file, {gCast[i].speakerName}, 5, SPEAKER_NAME_READ, files, error)) return false;
     }
 
     for (int list = 0; list < TEXT_LIST_COUNT; ++list) {
