@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -301,6 +302,127 @@ TEST_F(ContentSet, NamesFitTheirTwelveBytesWithAtMostFiveCharacters)
         EXPECT_LE((bytes.size() - 1) / 2, 5u) << name;
         EXPECT_GE(bytes.size(), 3u) << name << " is no name at all";
     }
+}
+
+// ---- What the texts say and where they are drawn ----------------------------------
+
+// The characters of a text, one per cell before its end mark, as UTF-8;
+// false when a cell holds anything but one full-width CP932 character.
+bool fullWidthCells(iconv_t cd, const std::vector<uint8_t>& bytes, std::vector<std::string>* cells)
+{
+    cells->clear();
+    for (size_t at = 0; at < bytes.size() && bytes[at] != TEXT_END_MARK; at += 2) {
+        if (at + 1 >= bytes.size() || !isLeadByte(bytes[at])) return false;
+        char in[2] = {char(bytes[at]), char(bytes[at + 1])}, out[8];
+        char* inPtr = in;
+        size_t inLeft = 2;
+        char* outPtr = out;
+        size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == (size_t)-1 || inLeft != 0) return false;
+        cells->emplace_back(out, outPtr);
+    }
+    return true;
+}
+
+// The text as a player reads it: full-width letters and digits as plain
+// lower-case ASCII, so "ｍＥ２Ｐ１．ＴＸＴ" shows up as "me2p1.txt".
+std::string foldedText(const std::vector<std::string>& cells)
+{
+    std::string folded;
+    for (const std::string& cell : cells) {
+        const uint8_t* c = reinterpret_cast<const uint8_t*>(cell.data());
+        uint32_t code = cell.size() == 3 ? uint32_t(c[0] & 0x0F) << 12 | uint32_t(c[1] & 0x3F) << 6 | (c[2] & 0x3F) : 0;
+        if (code >= 0xFF01 && code <= 0xFF5E)
+            folded += char(std::tolower(int(code - 0xFEE0)));
+        else
+            folded += cell;
+    }
+    return folded;
+}
+
+TEST_F(ContentSet, NoTextNamesAFileOrSaysTxt)
+{
+    std::set<std::string> stems;
+    std::set<std::string> files = pictureFiles();
+    for (const TextExpectation& text : textFiles()) files.insert(text.file);
+    files.insert("peaceful_gm.mid");
+    for (std::string file : files) {
+        std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        stems.insert(file.substr(0, file.find('.')));
+    }
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    ASSERT_NE(cd, (iconv_t)-1);
+    for (const TextExpectation& text : textFiles()) {
+        std::vector<std::string> cells;
+        ASSERT_TRUE(fullWidthCells(cd, readBytes(path(text.file)), &cells)) << text.file << " holds more than full-width characters";
+        const std::string folded = foldedText(cells);
+        EXPECT_EQ(folded.find("txt"), std::string::npos) << text.file << ": " << folded;
+        for (const std::string& stem : stems)
+            EXPECT_EQ(folded.find(stem), std::string::npos) << text.file << " names " << stem << ": " << folded;
+    }
+    iconv_close(cd);
+}
+
+// Where the game draws each list's texts: the message window shows the
+// typewriter's rows that lie wholly inside it; the menu's page drawer writes
+// 16 rows of 30 cells.
+struct TextPlace {
+    int list;
+    int columns, rows;
+};
+
+constexpr int kWindowRows = (MESSAGE_WINDOW_HEIGHT - MESSAGE_TOP) / TEXT_CELL_HEIGHT;
+
+const TextPlace kTextPlaces[] = {
+    {TEXTS_SET10, MESSAGE_COLUMNS, kWindowRows},  // the tutorial
+    {TEXTS_SET11, MESSAGE_COLUMNS, kWindowRows},  // meeting opponent 0
+    {TEXTS_SET12, MESSAGE_COLUMNS, kWindowRows},  // opponent 0 beaten
+    {TEXTS_SET15, MESSAGE_COLUMNS, kWindowRows},  // lost to opponent 0
+    {TEXTS_SET16, MESSAGE_COLUMNS, kWindowRows},  // meeting opponent 1
+    {TEXTS_SET17, MESSAGE_COLUMNS, kWindowRows},  // opponent 1 beaten
+    {TEXTS_SET18, MESSAGE_COLUMNS, kWindowRows},  // lost to opponent 1
+    {TEXTS_SET19, MESSAGE_COLUMNS, kWindowRows},  // meeting opponent 2
+    {TEXTS_SET20, MESSAGE_COLUMNS, kWindowRows},  // opponent 2 beaten
+    {TEXTS_SET21, MESSAGE_COLUMNS, kWindowRows},  // lost to opponent 2
+    {TEXTS_SET22, MESSAGE_COLUMNS, kWindowRows},  // the ending
+    {TEXTS_SET23, 30, 16},                        // the menu's four text pages
+    {TEXTS_SET25, 30, 16},                        // never requested
+    {TEXTS_SET26, 30, 16},                        // never requested
+    {TEXTS_SET27, 30, 16},                        // the second story's introduction
+    {TEXTS_SET29, MESSAGE_COLUMNS, kWindowRows},  // the second story's meeting
+    {TEXTS_SET31, MESSAGE_COLUMNS, kWindowRows},  // the second story's close
+    {TEXTS_SET32, 30, 16},                        // the single text page
+};
+
+TEST_F(ContentSet, EveryTextFitsTheRowsWhereTheGameDrawsIt)
+{
+    ASSERT_EQ(kWindowRows, 4);  // the window strip is 81 rows high, a text row 18
+    ASSERT_EQ(std::size(kTextPlaces), size_t(TEXT_LIST_COUNT));
+    // A row broken before one of these, or after one of those, breaks a word apart.
+    const std::set<std::string> noRowStart = {"、", "。", "，", "．", "？", "！", "ー", "）", "」", "』", "…",
+                                              "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ",
+                                              "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ"};
+    const std::set<std::string> noRowEnd = {"（", "「", "『"};
+    iconv_t cd = iconv_open("UTF-8", "CP932");
+    ASSERT_NE(cd, (iconv_t)-1);
+    for (const TextPlace& place : kTextPlaces) {
+        const TextList& list = gTextLists[place.list];
+        for (int k = 0; k < list.fileCount; ++k) {
+            const std::string file = list.files[k].file;
+            std::vector<std::string> cells;
+            ASSERT_TRUE(fullWidthCells(cd, readBytes(path(file)), &cells)) << file;
+            EXPECT_FALSE(cells.empty()) << file << " says nothing";
+            const size_t columns = size_t(place.columns);
+            const size_t rows = (cells.size() + columns - 1) / columns;
+            EXPECT_LE(rows, size_t(place.rows)) << file << " runs past what " << list.name << "'s screen shows";
+            for (size_t r = 1; r < rows; ++r) {
+                EXPECT_EQ(noRowStart.count(cells[r * columns]), 0u) << file << ": row " << r << " opens with " << cells[r * columns];
+                EXPECT_EQ(noRowEnd.count(cells[r * columns - 1]), 0u) << file << ": row " << r - 1 << " ends with " << cells[r * columns - 1];
+            }
+        }
+    }
+    iconv_close(cd);
 }
 
 // Reads the tune's one track: channels with notes, a tempo, a program change.
