@@ -3,6 +3,7 @@
 #include <iconv.h>
 
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ constexpr TextLayout kPage = {30, 16};
 // A name is one short row in front of the window.
 constexpr TextLayout kName = {NAME_COLUMNS, 1};
 
-const TextLayout kListLayouts[TEXT_LIST_COUNT] = {
+const TextLayout kListLayouts[] = {
     kSceneLine,  // TEXTS_SET10: the tutorial
     kSceneLine,  // TEXTS_SET11: meeting opponent 0
     kSceneLine,  // TEXTS_SET12: opponent 0 beaten
@@ -49,6 +50,7 @@ const TextLayout kListLayouts[TEXT_LIST_COUNT] = {
     kSceneLine,  // TEXTS_SET31: the second story's close
     kPage,       // TEXTS_SET32: the single text page
 };
+static_assert(std::size(kListLayouts) == TEXT_LIST_COUNT, "a layout for every list");
 
 const char kFullWidthSpace[] = "\u3000";
 
