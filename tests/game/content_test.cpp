@@ -374,7 +374,7 @@ struct TextPlace {
     int columns, rows;
 };
 
-constexpr int kWindowRows = (MESSAGE_WINDOW_HEIGHT - MESSAGE_TOP) / TEXT_CELL_HEIGHT;  // 4 of the 5
+constexpr int kWindowRows = (MESSAGE_WINDOW_HEIGHT - MESSAGE_TOP) / TEXT_CELL_HEIGHT;  // 4: the 5th row falls below the strip
 
 const TextPlace kTextPlaces[] = {
     {TEXTS_SET10, MESSAGE_COLUMNS, kWindowRows},  // the tutorial
