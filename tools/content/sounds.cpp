@@ -14,16 +14,10 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kPeak = 0.5 * 32767.0;  // half of full scale leaves room for the mix
 constexpr double kAttackSeconds = 0.004;
 
-void putU16(std::vector<uint8_t>& out, uint32_t value)
+// A little-endian field of `bytes` bytes.
+void putField(std::vector<uint8_t>& out, uint32_t value, int bytes)
 {
-    out.push_back(uint8_t(value));
-    out.push_back(uint8_t(value >> 8));
-}
-
-void putU32(std::vector<uint8_t>& out, uint32_t value)
-{
-    putU16(out, value & 0xFFFF);
-    putU16(out, value >> 16);
+    for (int i = 0; i < bytes; ++i) out.push_back(uint8_t(value >> (8 * i)));
 }
 
 void putTag(std::vector<uint8_t>& out, const char* tag)
@@ -67,18 +61,18 @@ std::vector<uint8_t> buildSound(const SoundRecipe& recipe)
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     putTag(out, "RIFF");
-    putU32(out, 36 + dataBytes);
+    putField(out, 36 + dataBytes, 4);
     putTag(out, "WAVE");
     putTag(out, "fmt ");
-    putU32(out, 16);
-    putU16(out, 1);  // PCM
-    putU16(out, 1);  // mono
-    putU32(out, SOUND_RATE);
-    putU32(out, SOUND_RATE * 2);
-    putU16(out, 2);
-    putU16(out, 16);
+    putField(out, 16, 4);
+    putField(out, 1, 2);  // PCM
+    putField(out, 1, 2);  // mono
+    putField(out, SOUND_RATE, 4);
+    putField(out, SOUND_RATE * 2, 4);
+    putField(out, 2, 2);
+    putField(out, 16, 2);
     putTag(out, "data");
-    putU32(out, dataBytes);
+    putField(out, dataBytes, 4);
 
     uint32_t seed = uint32_t(recipe.startHz) * 2654435761u + uint32_t(recipe.ms);
     const double noise = recipe.noisePercent / 100.0;
@@ -91,7 +85,7 @@ std::vector<uint8_t> buildSound(const SoundRecipe& recipe)
         phase -= std::floor(phase);
         double value = (1.0 - noise) * shapeAt(recipe.shape, phase) + noise * nextNoise(seed);
         value *= envelopeAt(recipe.shape, seconds, progress) * kPeak;
-        putU16(out, uint16_t(int16_t(std::lround(value))));
+        putField(out, uint16_t(int16_t(std::lround(value))), 2);
     }
     return out;
 }
