@@ -5,6 +5,7 @@
 #include "battle/fighter.h"
 #include "battle/hit_reactions.h"
 #include "battle/hud.h"
+#include "battle/projectile.h"
 #include "battle/stage.h"
 #include "frontend/story.h"
 #include "frontend/title.h"
@@ -52,6 +53,8 @@ bool cpuIsFree()
 void switchOpponent(int opponent)
 {
     if (!cpuIsFree()) return;
+    // The burst belongs to the character that threw it.
+    if (opponent != gCpuCharacter) clearProjectile();
     gAssetSet = opponent + 1;
     Cpu.cy_Nu = opponent;
     gReloadAssets = 1;

@@ -114,6 +114,18 @@ void launchProjectile()
     gCpuEffectOwner.move = EFFECT_KIND_PROJECTILE;
 }
 
+void clearProjectile()
+{
+    gCpuEffectActive = 0;
+    gProjectileActive = 0;
+    gCpuEffectOwner.moveLocked = 0;
+    gCpuEffect.owner = &gCpuEffectOwner;
+    gProjectileHold = 0;
+    gProjectileFrame = 0;
+    gCpuEffectKind = 0;
+    gCpuEffectLoadedKind = 0;
+}
+
 void startCpuEffect(EffectObject& effect)
 {
     Fighter* owner = effect.owner;
@@ -134,7 +146,13 @@ void stepCpuEffect(EffectObject& effect)
     if (--gProjectileHold <= 0) {
         selectCpuEffectRow(gCpuCharacter, gCpuEffectKind, gProjectileFrame);
         switch (gProjectileRow.endCode) {
-        case END_NEXT: loadEffectRow(++gProjectileFrame); break;
+        case END_NEXT:
+            // Past the last row the burst is over, whatever row it was shown.
+            if (++gProjectileFrame >= PROJECTILE_ROW_COUNT)
+                endProjectile(effect);
+            else
+                loadEffectRow(gProjectileFrame);
+            break;
         case END_LOOP:
             gProjectileFrame = 0;
             loadEffectRow(0);

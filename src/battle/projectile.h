@@ -63,6 +63,9 @@ void drawCpuProjectileFront(const BattleView& view, const EffectView& projectile
 
 // The throw itself: selecting a row of MOVE_PROJECTILE while none flies.
 void launchProjectile();
+// Back to no projectile at once: the bout reset, and a new CPU character,
+// whose steps and tables are not the thrower's.
+void clearProjectile();
 
 // Row `frame` of an effect kind's table for the CPU character: for character
 // 1's projectile into gProjectileRow (a frame outside its table takes row 0).

@@ -74,15 +74,7 @@ void resetBattle(Fighter& player, Fighter& cpu)
 
     resetKnockDownZoom();
 
-    // Projectile.
-    gCpuEffectActive = 0;
-    gProjectileActive = 0;
-    gCpuEffectOwner.moveLocked = 0;
-    gCpuEffect.owner = &gCpuEffectOwner;
-    gProjectileHold = 0;
-    gProjectileFrame = 0;
-    gCpuEffectKind = 0;
-    gCpuEffectLoadedKind = 0;
+    clearProjectile();
 
     // Stage.
     gCloudSmallX = 390.0;

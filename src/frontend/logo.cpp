@@ -57,7 +57,8 @@ bool darkenSurface(int slot, uint32_t factor)
     gFadeDesc = HostLock{};
     hostGetPixelFormat(picture, &gFadeDesc.format);
 
-    // Failed attempts are counted across calls; only giving up clears the count.
+    // One try and 100 retries in every call: a bad frame leaves the next its full count.
+    gFadeLockTries = 0;
     gFadeLocked = 0;
     while (gFadeLocked == 0) {
         HostLockResult result = hostLockPicture(picture, &gFadeDesc);

@@ -223,3 +223,50 @@ void hostPlayMusic(HostMusicPlayer* player, HostMusic* music);
 void hostReleaseMusic(HostMusic* music);
 void hostReleaseMusicLoader(HostMusicLoader* loader);
 void hostReleaseMusicPlayer(HostMusicPlayer* player);
+
+// ---------------------------------------------------------------------------
+// Sound effects: static buffers of PCM samples, each played once at a time,
+// panned left to right. Without an audio device every call still works,
+// silently.
+
+struct HostSoundDevice;
+struct HostSoundBuffer;
+
+// Mono or stereo PCM: 8-bit unsigned or 16-bit signed little-endian samples.
+struct HostSoundFormat {
+    int channels;          // 1 or 2
+    int samplesPerSecond;  // HOST_SOUND_MIN_RATE to HOST_SOUND_MAX_RATE
+    int bitsPerSample;     // 8 or 16
+    int blockAlign;        // bytes per sample frame: channels * bits / 8
+    int bytesPerSecond;    // samplesPerSecond * blockAlign
+};
+
+constexpr int HOST_SOUND_MIN_RATE = 1000;
+constexpr int HOST_SOUND_MAX_RATE = 192000;
+// Hundredths of a decibel taken off the other side: full left, centre, full right.
+constexpr int HOST_PAN_LEFT = -10000;
+constexpr int HOST_PAN_CENTER = 0;
+constexpr int HOST_PAN_RIGHT = 10000;
+
+// True for a format the buffers take, with its fields agreeing.
+bool hostSoundFormatValid(const HostSoundFormat& format);
+
+HostSoundDevice* hostCreateSoundDevice();
+bool hostSetSoundCooperation(HostSoundDevice* device);
+// A buffer holding `size` bytes of samples in the format; nullptr for a
+// format that is not valid or a size that is not a positive whole number of
+// sample frames.
+HostSoundBuffer* hostCreateSoundBuffer(HostSoundDevice* device, const HostSoundFormat& format,
+                                       const uint8_t* samples, uint32_t size);
+// True from a play until the last sample has sounded.
+bool hostSoundPlaying(const HostSoundBuffer* buffer);
+// Back to the first sample: a playing buffer starts again from it.
+void hostRewindSound(HostSoundBuffer* buffer);
+// Clamped to HOST_PAN_LEFT..HOST_PAN_RIGHT; heard at once.
+void hostSetSoundPan(HostSoundBuffer* buffer, int pan);
+// Plays the buffer once, without looping; a playing buffer just goes on.
+void hostPlaySoundOnce(HostSoundBuffer* buffer);
+// Releases a buffer; nullptr is ignored.
+void hostReleaseSoundBuffer(HostSoundBuffer* buffer);
+// Releases the device and every buffer of it still held; nullptr is ignored.
+void hostReleaseSoundDevice(HostSoundDevice* device);

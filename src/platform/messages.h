@@ -11,6 +11,8 @@ extern const char gMsgCreateSurface[];
 extern const char gMsgMusicPerformance[];
 extern const char gMsgMusicLoader[];
 extern const char gMsgMusicLoad[];
+extern const char gMsgSoundCreate[];
+extern const char gMsgSoundLoad[];
 extern const char gMsgInputCreate[];
 extern const char gMsgKeyboardCreate[];
 extern const char gMsgImageLoad[];

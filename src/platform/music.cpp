@@ -69,5 +69,3 @@ void releaseMusic()
         gMusicPerformance = nullptr;
     }
 }
-
-void releaseSoundObject() {}

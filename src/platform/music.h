@@ -20,5 +20,3 @@ void playBgm(int number);
 void restartMusic();
 // At the very end of the program.
 void releaseMusic();
-// The sound-effect bank's device object; never created, so nothing to free.
-void releaseSoundObject();

@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/messages.h"
 #include "platform/music.h"
+#include "platform/sound.h"
 
 int gGameMode = MODE_TITLE;
 uint8_t gQuitFlag = 0;

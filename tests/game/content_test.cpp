@@ -29,6 +29,9 @@
 #include "frontend/title.h"
 #include "host/host.h"
 #include "host/midi.h"
+#include "host/scripted/scripted.h"
+#include "host/wav.h"
+#include "platform/sound.h"
 #include "sprites/cpu0_sprites.h"
 #include "sprites/cpu1_sprites.h"
 #include "sprites/cpu2_sprites.h"
@@ -149,6 +152,7 @@ TEST_F(ContentSet, HoldsEveryFileTheGameLoadsAndTheMarker)
     for (const std::string& file : pictureFiles()) EXPECT_TRUE(fs::is_regular_file(path(file))) << file;
     for (const TextExpectation& text : textFiles()) EXPECT_TRUE(fs::is_regular_file(path(text.file))) << text.file;
     EXPECT_TRUE(fs::is_regular_file(path("peaceful_gm.mid")));
+    for (const char* sound : gSoundFiles) EXPECT_TRUE(fs::is_regular_file(path(sound))) << sound;
     ASSERT_TRUE(fs::is_regular_file(path(".complete")));
     EXPECT_EQ(fs::file_size(path(".complete")), 0u);
 }
@@ -506,6 +510,45 @@ TEST_F(ContentSet, TuneIsAShortMidiPieceWithMelodyAndAccompaniment)
     EXPECT_TRUE(facts.programChange);
     EXPECT_GE(facts.noteChannels.size(), 2u);  // a melody and its accompaniment
     EXPECT_GE(facts.notes, 16);
+}
+
+// The bank's files: canonical 16-bit PCM, short, audible without clipping,
+// each a sound of its own, and the bank loads them all.
+TEST_F(ContentSet, SoundsAreShortCanonicalPcmThatTheBankLoads)
+{
+    std::set<std::vector<uint8_t>> distinct;
+    for (const char* sound : gSoundFiles) {
+        SCOPED_TRACE(sound);
+        FILE* file = std::fopen(path(sound).c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        HostWavInfo wav = {};
+        bool parsed = hostParseWav(file, &wav);
+        std::fclose(file);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(wav.format.channels, 1);
+        EXPECT_EQ(wav.format.bitsPerSample, 16);
+        EXPECT_EQ(wav.dataOffset, 44u) << "the canonical header";
+        std::vector<uint8_t> bytes = readBytes(path(sound));
+        ASSERT_EQ(bytes.size(), 44u + wav.dataSize);
+        double seconds = double(wav.dataSize) / wav.format.bytesPerSecond;
+        EXPECT_GE(seconds, 0.05);
+        EXPECT_LE(seconds, 1.0);
+        int peak = 0;
+        for (size_t at = 44; at + 1 < bytes.size(); at += 2)
+            peak = std::max(peak, std::abs(int(int16_t(bytes[at] | bytes[at + 1] << 8))));
+        EXPECT_GT(peak, 4000);
+        EXPECT_LT(peak, 32767);
+        EXPECT_TRUE(distinct.insert(bytes).second) << "the same sound as another file";
+    }
+
+    std::string before = fs::current_path().string();
+    ASSERT_EQ(chdir(sFolder.c_str()), 0);
+    scriptedReset();
+    bool loaded = initSound();
+    EXPECT_EQ(chdir(before.c_str()), 0);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(scriptedSounds().size(), size_t(SOUND_COUNT));
+    releaseSoundObject();
 }
 
 // ---- What the pictures show ------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "battle/hit_reactions.h"
 #include "battle/hud.h"
 #include "battle/practice.h"
+#include "battle/projectile.h"
 #include "battle/stage.h"
 #include "frontend/menu.h"
 #include "frontend/title.h"
@@ -310,6 +311,44 @@ TEST(PracticeInAFight, F5WaitsUntilTheCpuIsFreeThenSwitchesTheOpponent)
     EXPECT_EQ(Cpu.cy_Nu, 0);
     ASSERT_TRUE(serveReloadRequest());
     EXPECT_EQ(gCpuCharacter, 0);
+}
+
+// A burst in flight ends with its thrower: switched to another character it
+// is gone, and back on character 1 the next throw flies again. Asking for
+// character 1 again while it is the opponent leaves the burst alone.
+TEST(PracticeInAFight, SwitchingTheOpponentEndsTheProjectileInFlight)
+{
+    ASSERT_TRUE(harnessBoot());
+    ASSERT_TRUE(harnessEnterFight(1, 1));
+    ASSERT_TRUE(harnessFrame());  // the practice keys stand the CPU on the ground
+    auto throwAndWaitUntilFree = [] {
+        Cpu.move = gMv2 = MOVE_PROJECTILE;
+        Cpu.moveLocked = 1;
+        for (int f = 0; f < 100 && (Cpu.moveLocked || f == 0); ++f) ASSERT_TRUE(harnessFrame());
+        ASSERT_EQ(Cpu.moveLocked, 0);
+        ASSERT_EQ(gProjectileActive, 1) << "the burst outlives its throw";
+    };
+    throwAndWaitUntilFree();
+    harnessHoldKeys({"F6"});
+    ASSERT_TRUE(harnessFrame());
+    EXPECT_EQ(gCpuCharacter, 1);
+    EXPECT_EQ(gProjectileActive, 1) << "the same opponent again keeps its burst";
+
+    for (const char* other : {"F5", "F7"}) {
+        SCOPED_TRACE(other);
+        harnessHoldKeys({other});
+        ASSERT_TRUE(harnessFrame());
+        EXPECT_NE(gCpuCharacter, 1);
+        EXPECT_EQ(gProjectileActive, 0);
+        EXPECT_EQ(gCpuEffectActive, 0);
+        EXPECT_EQ(gCpuEffectOwner.moveLocked, 0);
+        harnessHoldKeys({"F6"});
+        ASSERT_TRUE(harnessFrame());
+        harnessReleaseKeys();
+        ASSERT_EQ(gCpuCharacter, 1);
+        EXPECT_EQ(gProjectileActive, 0) << "nothing left over from before the switch";
+        throwAndWaitUntilFree();
+    }
 }
 
 TEST(PracticeInAFight, TheKeysActOnlyInAPracticeFight)

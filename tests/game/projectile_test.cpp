@@ -213,6 +213,45 @@ TEST(ProjectileFlight, OtherKindsAndCharactersShowOnlyThePlaceholder)
     }
 }
 
+// No row index keeps the burst flying: an index past the table ends it at
+// its next row change, also when the steps were a character's without the
+// burst's rows (the index climbs, but the row stays the one last shown).
+TEST(ProjectileFlight, AnIndexPastTheTableEndsTheBurst)
+{
+    const struct {
+        const char* what;
+        int character;
+        int frame;  // -1: as the start step left it
+        int maxSteps;
+    } cases[] = {
+        {"just past the last row", 1, PROJECTILE_ROW_COUNT, 1},
+        {"far past the table", 1, 1000, 1},
+        {"character 0 steps it", 0, -1, PROJECTILE_ROW_COUNT * 11},
+        {"character 2 steps it", 2, -1, PROJECTILE_ROW_COUNT * 11},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetBattle(Pyer, Cpu);
+        gCpuCharacter = 1;
+        launchProjectile();
+        startCpuEffect(gCpuEffect);
+        gCpuCharacter = c.character;
+        if (c.frame >= 0) {
+            gProjectileFrame = c.frame;
+            gProjectileHold = 1;
+        }
+        int steps = 0;
+        while (gCpuEffectActive && steps < 1000) {
+            stepCpuEffect(gCpuEffect);
+            ++steps;
+        }
+        EXPECT_LE(steps, c.maxSteps);
+        EXPECT_EQ(gProjectileActive, 0);
+        EXPECT_EQ(gCpuEffectKind, 0);
+        EXPECT_EQ(gProjectileFrame, 0);
+    }
+}
+
 TEST(ProjectileThrowRobustness, AThrowerOffEveryScaleStillAnchorsInRange)
 {
     for (double x : {1e300, -1e300, std::nan(""), 2147483648.0, -2147483649.0}) {

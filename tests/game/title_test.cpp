@@ -225,18 +225,23 @@ INSTANTIATE_TEST_SUITE_P(Attempts, FailingLock,
                              return std::to_string(info.param.failures) + (info.param.lost ? "Lost" : "Busy");
                          });
 
-TEST_F(LogoSplash, FailedAttemptsAddUpUntilTheFadeGivesUp)
+// Each frame's fade has its own 101 attempts: failures in one frame do not
+// shorten the next one's.
+TEST_F(LogoSplash, EveryFrameOfTheFadeHasItsOwnAttempts)
 {
     frames(101);
-    hostFailNextLocks(gSurface[SLOT_LOGO], 60, false);
-    frames(1);
-    EXPECT_EQ(gLogoState, LOGO_FADE);
-    EXPECT_EQ(gFadeLockTries, 60);
-    // 41 more failures make 101.
-    hostFailNextLocks(gSurface[SLOT_LOGO], 41, false);
-    frames(1);
-    EXPECT_EQ(gLogoState, LOGO_PAUSE);
-    EXPECT_EQ(gFadeLockTries, 0);
+    uint16_t shown[2];
+    for (int frame = 0; frame < 2; ++frame) {
+        hostFailNextLocks(gSurface[SLOT_LOGO], 60, false);
+        frames(1);
+        EXPECT_EQ(gLogoState, LOGO_FADE) << "fade frame " << frame;
+        EXPECT_EQ(gFadeLockTries, 60) << "fade frame " << frame;
+        shown[frame] = shownPixel(320, 240);
+    }
+    EXPECT_EQ(shown[0], 0x7BCF) << "the first frame darkened";
+    EXPECT_LT(shown[1], shown[0]) << "the second frame darkened again";
+    frames(10);
+    EXPECT_EQ(gLogoState, LOGO_FADE) << "the fade goes on";
 }
 
 TEST_F(LogoSplash, ResetKeyDuringTheFadeShowsTheFreshLogoForTheRestOfTheCount)

@@ -443,6 +443,19 @@ bool opKeyboardAcquire()
 {
     return withKeyboard(2, [](HostKeyboard* keyboard) { return hostAcquireKeyboard(keyboard); });
 }
+bool opSoundDevice()
+{
+    HostSoundDevice* device = hostCreateSoundDevice();
+    hostReleaseSoundDevice(device);
+    return device != nullptr;
+}
+bool opSoundCooperation()
+{
+    HostSoundDevice* device = hostCreateSoundDevice();
+    bool ok = device == nullptr || hostSetSoundCooperation(device);
+    hostReleaseSoundDevice(device);
+    return ok;
+}
 
 struct FaultCase {
     ScriptedFault fault;
@@ -467,6 +480,8 @@ const FaultCase kFaultCases[] = {
     {SCRIPTED_FAIL_KEYBOARD_FORMAT, "KeyboardFormat", opKeyboardFormat},
     {SCRIPTED_FAIL_KEYBOARD_COOPERATION, "KeyboardCooperation", opKeyboardCooperation},
     {SCRIPTED_FAIL_KEYBOARD_ACQUIRE, "KeyboardAcquire", opKeyboardAcquire},
+    {SCRIPTED_FAIL_SOUND_DEVICE, "SoundDevice", opSoundDevice},
+    {SCRIPTED_FAIL_SOUND_COOPERATION, "SoundCooperation", opSoundCooperation},
 };
 static_assert(sizeof kFaultCases / sizeof kFaultCases[0] == SCRIPTED_FAULT_COUNT,
               "every fault has its row");
@@ -769,6 +784,46 @@ TEST_F(ScriptedMusic, NullArgumentsNeitherCrashNorPlay)
     loader = nullptr;
 }
 
+// ---- Sound effects ---------------------------------------------------------------
+
+// What a buffer was made of and what was done with it is recorded; a
+// device's release takes its buffers along, and stale handles do nothing.
+TEST_F(ScriptedHost, SoundBuffersAreRecordedAndGoWithTheirDevice)
+{
+    HostSoundDevice* device = hostCreateSoundDevice();
+    ASSERT_TRUE(hostSetSoundCooperation(device));
+    const uint8_t samples[4] = {1, 2, 3, 4};
+    const HostSoundFormat mono16 = {1, 22050, 16, 2, 44100};
+    EXPECT_EQ(hostCreateSoundBuffer(device, mono16, samples, 3), nullptr);
+    EXPECT_EQ(hostCreateSoundBuffer(device, HostSoundFormat{1, 22050, 16, 1, 22050}, samples, 4), nullptr);
+    EXPECT_EQ(hostCreateSoundBuffer(nullptr, mono16, samples, 4), nullptr);
+    HostSoundBuffer* a = hostCreateSoundBuffer(device, mono16, samples, 4);
+    HostSoundBuffer* b = hostCreateSoundBuffer(device, mono16, samples, 2);
+    ASSERT_EQ(scriptedSoundIndex(a), 0);
+    ASSERT_EQ(scriptedSoundIndex(b), 1);
+    EXPECT_EQ(scriptedSounds()[0].samples, std::vector<uint8_t>(samples, samples + 4));
+    hostSetSoundPan(b, 12345);
+    hostRewindSound(b);
+    hostPlaySoundOnce(b);
+    EXPECT_TRUE(hostSoundPlaying(b));
+    EXPECT_FALSE(hostSoundPlaying(a));
+    scriptedEndSounds();
+    EXPECT_FALSE(hostSoundPlaying(b));
+    hostReleaseSoundBuffer(a);
+    hostReleaseSoundDevice(device);
+    EXPECT_TRUE(scriptedSounds()[1].released);
+    EXPECT_EQ(scriptedSounds()[1].pan, HOST_PAN_RIGHT);
+    hostPlaySoundOnce(b);
+    hostReleaseSoundBuffer(b);
+    hostReleaseSoundDevice(device);
+    const std::vector<std::string> calls = {"device",      "cooperation", "buffer 0",  "buffer 1",
+                                            "pan 1 10000", "rewind 1",    "play 1",    "release 0",
+                                            "release 1",   "release-device"};
+    EXPECT_EQ(scriptedSoundLog(), calls);
+    const std::vector<std::string> released = {"sound-buffer", "sound-buffer", "sound-device"};
+    EXPECT_EQ(scriptedReleaseLog(), released);
+}
+
 // ---- Reset -------------------------------------------------------------------
 
 TEST_F(ScriptedHost, ResetGivesBackAFreshMachine)
@@ -786,6 +841,10 @@ TEST_F(ScriptedHost, ResetGivesBackAFreshMachine)
     hostMessageBox("a", "b");
     HostMusicPlayer* player = hostCreateMusicPlayer();
     hostInitMusicPlayer(player);
+    HostSoundDevice* sound = hostCreateSoundDevice();
+    const uint8_t samples[2] = {};
+    hostCreateSoundBuffer(sound, HostSoundFormat{1, 8000, 16, 2, 16000}, samples, 2);
+    hostReleaseSoundDevice(sound);
     HookRecord record;
     scriptedSetFlipHook(recordFlip, &record);
     scriptedSetFault(SCRIPTED_FAIL_DISPLAY, false);
@@ -806,6 +865,9 @@ TEST_F(ScriptedHost, ResetGivesBackAFreshMachine)
     EXPECT_TRUE(scriptedCursorVisible());
     EXPECT_TRUE(scriptedMessageBoxes().empty());
     EXPECT_TRUE(scriptedMusicLog().empty());
+    EXPECT_TRUE(scriptedSoundLog().empty());
+    EXPECT_TRUE(scriptedSounds().empty());
+    EXPECT_TRUE(scriptedReleaseLog().empty());
     EXPECT_EQ(scriptedFlipCount(), 0);
     EXPECT_EQ(scriptedShownPicture(), nullptr);
     EXPECT_EQ(scriptedKeyboardReads(), 0);

@@ -10,6 +10,7 @@
 
 #include "assets/picture_lists.h"
 #include "content.h"
+#include "sounds.h"
 
 namespace {
 
@@ -93,13 +94,14 @@ int main(int argc, char** argv)
     std::filesystem::remove(marker, code);
     if (code) return fail("cannot remove " + marker + ": " + code.message());
 
-    int pictures = 0, texts = 0;
+    int pictures = 0, texts = 0, sounds = 0;
     if (!writePictures(folder, &pictures, &error)) return fail(error);
     if (!writeTexts(folder, &texts, &error)) return fail(error);
     if (!writeTune(folder, &error)) return fail(error);
+    if (!writeSounds(folder, &sounds, &error)) return fail(error);
     if (!writeFileBytes(marker, nullptr, 0, &error)) return fail(error);
 
-    std::printf("halvorick-content: %d pictures, %d texts and %s in %s\n", pictures, texts,
-                kTuneFile, folder.c_str());
+    std::printf("halvorick-content: %d pictures, %d texts, %d sounds and %s in %s\n", pictures, texts,
+                sounds, kTuneFile, folder.c_str());
     return 0;
 }

@@ -25,6 +25,11 @@ struct HostKeyboard {
 struct HostMusicPlayer {};
 struct HostMusicLoader {};
 struct HostMusic {};
+struct HostSoundDevice {};
+struct HostSoundBuffer {
+    HostSoundDevice* device = nullptr;
+    int record = -1;  // its place in sSounds
+};
 
 namespace {
 
@@ -57,12 +62,14 @@ struct Handles {
     {
         return handle != nullptr && std::find(live.begin(), live.end(), handle) != live.end();
     }
-    void release(T* handle)
+    // True when the handle was live and is now gone.
+    bool release(T* handle)
     {
         auto at = std::find(live.begin(), live.end(), handle);
-        if (handle == nullptr || at == live.end()) return;
+        if (handle == nullptr || at == live.end()) return false;
         live.erase(at);
         delete handle;
+        return true;
     }
     void clear()
     {
@@ -113,6 +120,27 @@ Handles<HostMusicLoader> sLoaders;
 Handles<HostMusic> sTunes;
 std::vector<std::string> sMusicLog;
 
+// ---- Sound effects ---------------------------------------------------------
+Handles<HostSoundDevice> sSoundDevices;
+Handles<HostSoundBuffer> sSoundBuffers;
+std::vector<ScriptedSound> sSounds;
+std::vector<std::string> sSoundLog;
+
+std::vector<std::string> sReleaseLog;
+
+// Logs a release when the handle was live.
+template <typename T>
+void releaseLogged(Handles<T>& handles, T* handle, const char* what)
+{
+    if (handles.release(handle)) sReleaseLog.push_back(what);
+}
+
+ScriptedSound* soundOf(const HostSoundBuffer* buffer)
+{
+    if (!sSoundBuffers.has(buffer)) return nullptr;
+    return &sSounds[size_t(buffer->record)];
+}
+
 bool faulty(ScriptedFault fault)
 {
     return sFaults[fault];
@@ -162,6 +190,12 @@ void scriptedReset()
     sLoaders.clear();
     sTunes.clear();
     sMusicLog.clear();
+
+    sSoundDevices.clear();
+    sSoundBuffers.clear();
+    sSounds.clear();
+    sSoundLog.clear();
+    sReleaseLog.clear();
 }
 
 void scriptedSetClock(uint32_t ms) { sClock = ms; }
@@ -228,6 +262,20 @@ void scriptedSetFlipHook(ScriptedFlipHook hook, void* context)
 }
 
 const std::vector<std::string>& scriptedMusicLog() { return sMusicLog; }
+const std::vector<std::string>& scriptedSoundLog() { return sSoundLog; }
+const std::vector<ScriptedSound>& scriptedSounds() { return sSounds; }
+
+int scriptedSoundIndex(const HostSoundBuffer* buffer)
+{
+    return sSoundBuffers.has(buffer) ? buffer->record : -1;
+}
+
+void scriptedEndSounds()
+{
+    for (ScriptedSound& sound : sSounds) sound.playing = false;
+}
+
+const std::vector<std::string>& scriptedReleaseLog() { return sReleaseLog; }
 const std::vector<ScriptedMessageBox>& scriptedMessageBoxes() { return sMessageBoxes; }
 
 // ============================================================================
@@ -363,7 +411,7 @@ bool hostFlip(HostPicture* flipChain)
     return true;
 }
 
-void hostReleaseDisplay(HostDisplay* display) { sDisplays.release(display); }
+void hostReleaseDisplay(HostDisplay* display) { releaseLogged(sDisplays, display, "display"); }
 
 // ============================================================================
 // Keyboard
@@ -414,8 +462,8 @@ HostReadResult hostReadKeyboard(HostKeyboard* keyboard, uint8_t state[256])
     return HOST_READ_OK;
 }
 
-void hostReleaseKeyboard(HostKeyboard* keyboard) { sKeyboards.release(keyboard); }
-void hostReleaseInput(HostInput* input) { sInputs.release(input); }
+void hostReleaseKeyboard(HostKeyboard* keyboard) { releaseLogged(sKeyboards, keyboard, "keyboard"); }
+void hostReleaseInput(HostInput* input) { releaseLogged(sInputs, input, "input"); }
 
 // ============================================================================
 // Joystick
@@ -483,6 +531,94 @@ void hostPlayMusic(HostMusicPlayer* player, HostMusic* music)
     sMusicLog.push_back("play");
 }
 
-void hostReleaseMusic(HostMusic* music) { sTunes.release(music); }
-void hostReleaseMusicLoader(HostMusicLoader* loader) { sLoaders.release(loader); }
-void hostReleaseMusicPlayer(HostMusicPlayer* player) { sPlayers.release(player); }
+void hostReleaseMusic(HostMusic* music) { releaseLogged(sTunes, music, "music"); }
+void hostReleaseMusicLoader(HostMusicLoader* loader) { releaseLogged(sLoaders, loader, "music-loader"); }
+void hostReleaseMusicPlayer(HostMusicPlayer* player) { releaseLogged(sPlayers, player, "music-player"); }
+
+// ============================================================================
+// Sound effects
+
+HostSoundDevice* hostCreateSoundDevice()
+{
+    if (faulty(SCRIPTED_FAIL_SOUND_DEVICE)) return nullptr;
+    HostSoundDevice* device = sSoundDevices.make();
+    if (device != nullptr) sSoundLog.push_back("device");
+    return device;
+}
+
+bool hostSetSoundCooperation(HostSoundDevice* device)
+{
+    if (!sSoundDevices.has(device) || faulty(SCRIPTED_FAIL_SOUND_COOPERATION)) return false;
+    sSoundLog.push_back("cooperation");
+    return true;
+}
+
+HostSoundBuffer* hostCreateSoundBuffer(HostSoundDevice* device, const HostSoundFormat& format,
+                                       const uint8_t* samples, uint32_t size)
+{
+    if (!sSoundDevices.has(device) || !hostSoundFormatValid(format) || samples == nullptr) return nullptr;
+    if (size == 0 || size % uint32_t(format.blockAlign) != 0) return nullptr;
+    HostSoundBuffer* buffer = sSoundBuffers.make();
+    if (buffer == nullptr) return nullptr;
+    try {
+        sSounds.push_back(ScriptedSound{format, std::vector<uint8_t>(samples, samples + size),
+                                        HOST_PAN_CENTER, false, false});
+    } catch (const std::bad_alloc&) {
+        sSoundBuffers.release(buffer);
+        return nullptr;
+    }
+    buffer->device = device;
+    buffer->record = int(sSounds.size()) - 1;
+    sSoundLog.push_back("buffer " + std::to_string(buffer->record));
+    return buffer;
+}
+
+bool hostSoundPlaying(const HostSoundBuffer* buffer)
+{
+    const ScriptedSound* sound = soundOf(buffer);
+    return sound != nullptr && sound->playing;
+}
+
+void hostRewindSound(HostSoundBuffer* buffer)
+{
+    if (soundOf(buffer) == nullptr) return;
+    sSoundLog.push_back("rewind " + std::to_string(buffer->record));
+}
+
+void hostSetSoundPan(HostSoundBuffer* buffer, int pan)
+{
+    ScriptedSound* sound = soundOf(buffer);
+    if (sound == nullptr) return;
+    sound->pan = std::clamp(pan, HOST_PAN_LEFT, HOST_PAN_RIGHT);
+    sSoundLog.push_back("pan " + std::to_string(buffer->record) + " " + std::to_string(sound->pan));
+}
+
+void hostPlaySoundOnce(HostSoundBuffer* buffer)
+{
+    ScriptedSound* sound = soundOf(buffer);
+    if (sound == nullptr) return;
+    sound->playing = true;
+    sSoundLog.push_back("play " + std::to_string(buffer->record));
+}
+
+void hostReleaseSoundBuffer(HostSoundBuffer* buffer)
+{
+    ScriptedSound* sound = soundOf(buffer);
+    if (sound == nullptr) return;
+    sound->playing = false;
+    sound->released = true;
+    sSoundLog.push_back("release " + std::to_string(buffer->record));
+    releaseLogged(sSoundBuffers, buffer, "sound-buffer");
+}
+
+void hostReleaseSoundDevice(HostSoundDevice* device)
+{
+    if (!sSoundDevices.has(device)) return;
+    // Its buffers go with it.
+    std::vector<HostSoundBuffer*> held;
+    for (HostSoundBuffer* buffer : sSoundBuffers.live)
+        if (buffer->device == device) held.push_back(buffer);
+    for (HostSoundBuffer* buffer : held) hostReleaseSoundBuffer(buffer);
+    sSoundLog.push_back("release-device");
+    releaseLogged(sSoundDevices, device, "sound-device");
+}

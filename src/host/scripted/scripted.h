@@ -37,6 +37,8 @@ enum ScriptedFault {
     SCRIPTED_FAIL_KEYBOARD_FORMAT,    // hostSetKeyboardFormat
     SCRIPTED_FAIL_KEYBOARD_COOPERATION,  // hostSetKeyboardCooperation
     SCRIPTED_FAIL_KEYBOARD_ACQUIRE,   // hostAcquireKeyboard
+    SCRIPTED_FAIL_SOUND_DEVICE,       // hostCreateSoundDevice
+    SCRIPTED_FAIL_SOUND_COOPERATION,  // hostSetSoundCooperation
     SCRIPTED_FAULT_COUNT
 };
 void scriptedSetFault(ScriptedFault fault, bool on);
@@ -81,3 +83,25 @@ struct ScriptedMessageBox {
     std::string caption;  // Shift-JIS bytes as given
 };
 const std::vector<ScriptedMessageBox>& scriptedMessageBoxes();
+
+// Sound calls, one line each: "device", "cooperation", "buffer <n>",
+// "rewind <n>", "pan <n> <pan>", "play <n>", "release <n>",
+// "release-device"; n is the buffer's place in scriptedSounds().
+const std::vector<std::string>& scriptedSoundLog();
+// Every sound buffer made since the reset, in the order they were made.
+struct ScriptedSound {
+    HostSoundFormat format;
+    std::vector<uint8_t> samples;
+    int pan;       // the last pan set, HOST_PAN_CENTER at first
+    bool playing;  // played and not yet ended by scriptedEndSounds
+    bool released;
+};
+const std::vector<ScriptedSound>& scriptedSounds();
+// The place of a live buffer in scriptedSounds(), or -1.
+int scriptedSoundIndex(const HostSoundBuffer* buffer);
+// Every playing sound reaches its last sample.
+void scriptedEndSounds();
+// The host objects released, in order, one word each: "display",
+// "sound-buffer", "sound-device", "keyboard", "input", "music",
+// "music-loader", "music-player". Pictures are not listed.
+const std::vector<std::string>& scriptedReleaseLog();

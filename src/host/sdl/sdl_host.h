@@ -29,7 +29,14 @@ void sdlKeyboardFocusLost();
 // let go again within the same frame, so a quick tap is never lost.
 void sdlKeyPressed(SDL_Scancode scancode);
 
+// The mixer, shared by the tune and the sound effects: opened by its first
+// user, closed when the last lets go. False when there is no audio device.
+bool sdlAcquireAudio();
+void sdlReleaseAudio();
+bool sdlAudioOpen();
+
 // Shut-down helpers: back to a host that has never started.
 void sdlShutdownWindow();
 void sdlCloseJoystick();
+void sdlShutdownSound();  // before sdlShutdownMusic, which closes the mixer
 void sdlShutdownMusic();

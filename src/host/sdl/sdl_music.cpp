@@ -13,7 +13,7 @@
 
 struct HostMusicPlayer {
     bool inUse;
-    bool openedAudio;
+    bool holdsAudio;  // one of the mixer's users
 };
 
 struct HostMusicLoader {
@@ -36,19 +36,48 @@ HostMusicLoader gLoaders[2];
 HostMusic gTunes[8];
 
 bool gMixerStarted = false;
-bool gAudioOpen = false;
+int gAudioUsers = 0;  // the music players and sound devices that hold the mixer open
 
 void closeAudio()
 {
-    if (!gAudioOpen) return;
+    if (gAudioUsers == 0) return;
     Mix_HaltMusic();
+    Mix_HaltChannel(-1);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    gAudioOpen = false;
-    for (HostMusicPlayer& player : gPlayers) player.openedAudio = false;
+    gAudioUsers = 0;
+    for (HostMusicPlayer& player : gPlayers) player.holdsAudio = false;
 }
 
 }  // namespace
+
+bool sdlAcquireAudio()
+{
+    if (gAudioUsers > 0) {
+        ++gAudioUsers;
+        return true;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    gAudioUsers = 1;
+    return true;
+}
+
+void sdlReleaseAudio()
+{
+    if (gAudioUsers == 1)
+        closeAudio();
+    else if (gAudioUsers > 1)
+        --gAudioUsers;
+}
+
+bool sdlAudioOpen()
+{
+    return gAudioUsers > 0;
+}
 
 int sdlMusicLoops(int repeats)
 {
@@ -64,6 +93,7 @@ void sdlShutdownMusic()
         if (tune.music != nullptr) Mix_FreeMusic(tune.music);
         tune.music = nullptr;
     }
+    // The sound devices have let go already (sdlShutdownSound runs first).
     closeAudio();
     if (gMixerStarted) Mix_Quit();
     gMixerStarted = false;
@@ -94,20 +124,15 @@ HostMusicLoader* hostCreateMusicLoader()
 bool hostInitMusicPlayer(HostMusicPlayer* player)
 {
     if (player == nullptr || !player->inUse) return false;
-    if (gAudioOpen) return true;
+    if (player->holdsAudio) return true;
     if (!gMixerStarted) {
         // Without the MIDI decoder loads fail later; nothing to stop here.
         Mix_Init(MIX_INIT_MID);
         gMixerStarted = true;
     }
     Mix_SetSoundFonts(kSoundFont);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
-    gAudioOpen = true;
-    player->openedAudio = true;
+    if (!sdlAcquireAudio()) return false;
+    player->holdsAudio = true;
     return true;
 }
 
@@ -124,7 +149,7 @@ HostMusic* hostLoadMusic(HostMusicLoader* loader, const char* fileName)
     }
     if (slot == nullptr) return nullptr;
     Mix_Music* music = nullptr;
-    if (gAudioOpen) {
+    if (sdlAudioOpen()) {
         music = Mix_LoadMUS(fileName);
         if (music == nullptr) return nullptr;
     }
@@ -139,13 +164,13 @@ void hostSetMusicRepeats(HostMusic* music, int repeats)
 
 void hostStopMusic(HostMusicPlayer* player)
 {
-    if (player != nullptr && player->inUse && gAudioOpen) Mix_HaltMusic();
+    if (player != nullptr && player->inUse && sdlAudioOpen()) Mix_HaltMusic();
 }
 
 void hostPlayMusic(HostMusicPlayer* player, HostMusic* music)
 {
     if (player == nullptr || !player->inUse || music == nullptr || !music->inUse) return;
-    if (!gAudioOpen || music->music == nullptr) return;
+    if (!sdlAudioOpen() || music->music == nullptr) return;
     Mix_HaltMusic();
     Mix_PlayMusic(music->music, sdlMusicLoops(music->repeats));
 }
@@ -166,6 +191,9 @@ void hostReleaseMusicLoader(HostMusicLoader* loader)
 void hostReleaseMusicPlayer(HostMusicPlayer* player)
 {
     if (player == nullptr || !player->inUse) return;
-    if (player->openedAudio) closeAudio();
+    if (player->holdsAudio) {
+        Mix_HaltMusic();  // the sound effects may keep the mixer open
+        sdlReleaseAudio();
+    }
     *player = HostMusicPlayer{false, false};
 }

@@ -77,6 +77,7 @@ bool hostStartup()
 void hostShutdown()
 {
     if (!gStarted) return;
+    sdlShutdownSound();
     sdlShutdownMusic();
     sdlCloseJoystick();
     sdlShutdownWindow();
