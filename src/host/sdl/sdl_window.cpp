@@ -68,7 +68,7 @@ bool hostCreateWindow(const char* className, const char* title)
     if (!gClassRegistered || className == nullptr || gClassName != className) return false;
     if (gSdlWindow.window != nullptr) return false;  // the game has one window
 
-    std::string utf8Title = sdlDecodeCp932(title);
+    std::string utf8Title = hostTextToUtf8(title);
     SDL_Window* window =
         SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                          kScreenWidth, kScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
