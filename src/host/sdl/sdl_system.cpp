@@ -1,8 +1,7 @@
-// Start-up and shut-down of SDL, the clock, the cursor and the message box.
+// Start-up and shut-down of SDL, the clock and the cursor.
 #include <SDL.h>
 
 #include <cstdio>
-#include <string>
 
 #include "host/host.h"
 #include "host/sdl/sdl_host.h"
@@ -45,14 +44,4 @@ uint32_t hostClock()
 void hostShowCursor(bool show)
 {
     SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
-}
-
-void hostMessageBox(const char* text, const char* caption)
-{
-    std::string utf8Text = hostTextToUtf8(text);
-    std::string utf8Caption = hostTextToUtf8(caption);
-    // Kept above our full-screen window when there is one.
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, utf8Caption.c_str(), utf8Text.c_str(),
-                                 gSdlWindow.window) != 0)
-        std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
 }
