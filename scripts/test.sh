@@ -18,6 +18,13 @@ run_suite() {
 
 echo "== normal build"
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The real executable in a real X server: the picture fills the screen with
+# and without a window manager, and the error box shows Japanese text. Says
+# SKIPPED where no X server can be started.
+echo "== end-to-end: the game under Xvfb"
+python3 tests/e2e/x11_test.py build
+
 echo "== sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite build-asan -DCMAKE_BUILD_TYPE=Debug -DHALVORICK_SANITIZE=ON

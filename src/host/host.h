@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // ---------------------------------------------------------------------------
 // Pictures: 16-bit RGB565, pitch in bytes, zero-filled when created.
@@ -109,6 +110,12 @@ struct HostTextStyle {
 // drawn (no font, or nothing decoded).
 bool hostDrawText(HostPicture* picture, int x, int y, const char* text, int length,
                   const HostTextStyle& style);
+// The size hostDrawText gives the same bytes: the sum of the advances and
+// the font's line height. False when nothing could be drawn.
+bool hostMeasureText(const char* text, int length, int* width, int* height);
+// The whole NUL-terminated text in UTF-8, for window titles and standard
+// error; a character that does not decode becomes U+FFFD.
+std::string hostTextToUtf8(const char* text);
 
 // ---------------------------------------------------------------------------
 // System: start-up and shut-down of the host, clock, cursor, message box.

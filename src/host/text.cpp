@@ -1,12 +1,15 @@
 // Shift-JIS text onto a picture, shared by both hosts: each character is
 // decoded on its own as CP932 with iconv and drawn from IPAGothic at 16
 // pixels, rendered solid through SDL_ttf (no window or SDL_Init needed).
+// The same decoding turns texts into UTF-8 for titles and standard error.
 #include <SDL_ttf.h>
 #include <iconv.h>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -101,21 +104,29 @@ bool utf8ToCodepoint(const unsigned char* bytes, size_t count, uint32_t* codepoi
     return true;
 }
 
-// Decodes one CP932 character of one or two bytes; false when iconv refuses it.
-bool decodeCharacter(const unsigned char* bytes, size_t count, uint32_t* codepoint)
+// Decodes one CP932 character of one or two bytes into its UTF-8 sequence
+// (at most 8 bytes); false when iconv refuses it.
+bool decodeToUtf8(const unsigned char* bytes, size_t count, char out[8], size_t* outCount)
 {
     char in[2];
     std::memcpy(in, bytes, count);
-    char out[8];
     char* inPtr = in;
     size_t inLeft = count;
     char* outPtr = out;
-    size_t outLeft = sizeof out;
+    size_t outLeft = 8;
     iconv(gDecoder, nullptr, nullptr, nullptr, nullptr);
     if (iconv(gDecoder, &inPtr, &inLeft, &outPtr, &outLeft) == static_cast<size_t>(-1)) return false;
     if (inLeft != 0) return false;
-    return utf8ToCodepoint(reinterpret_cast<const unsigned char*>(out), sizeof out - outLeft,
-                           codepoint);
+    *outCount = 8 - outLeft;
+    return true;
+}
+
+bool decodeCharacter(const unsigned char* bytes, size_t count, uint32_t* codepoint)
+{
+    char out[8];
+    size_t outCount = 0;
+    if (!decodeToUtf8(bytes, count, out, &outCount)) return false;
+    return utf8ToCodepoint(reinterpret_cast<const unsigned char*>(out), outCount, codepoint);
 }
 
 const TextGlyph& glyphFor(uint32_t codepoint)
@@ -186,24 +197,16 @@ uint16_t packColor(uint32_t rgb)
                        static_cast<int>(rgb & 0xFF));
 }
 
-}  // namespace
-
-bool hostDrawText(HostPicture* picture, int x, int y, const char* text, int length,
-                  const HostTextStyle& style)
+// Lays the text out a character at a time from pen position x, drawing it
+// when `picture` is set; the pen's end goes to *penEnd. False when nothing
+// decoded.
+bool layOutText(HostPicture* picture, int64_t x, int64_t y, const unsigned char* bytes, int length,
+                const HostTextStyle& style, int64_t* penEnd)
 {
-    if (picture == nullptr || text == nullptr || length <= 0) return false;
-    if (picture->width <= 0 || picture->height <= 0) return false;
-    if (picture->pixels.size() <
-        static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height))
-        return false;
-    if (!openFont() || !openDecoder()) return false;
-
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
     uint16_t foreground = packColor(style.color);
     uint16_t background = packColor(style.background);
     int64_t penX = x;
-    int64_t top = y;
-    bool drewAny = false;
+    bool laidAny = false;
 
     int at = 0;
     while (at < length) {
@@ -223,10 +226,69 @@ bool hostDrawText(HostPicture* picture, int x, int y, const char* text, int leng
 
         const TextGlyph& glyph = glyphFor(codepoint);
         int64_t boxRight = penX + glyph.advance;
-        if (style.opaque) fillBox(picture, penX, top, boxRight, top + gFontHeight, background);
-        drawGlyph(picture, glyph, penX, top, foreground);
+        if (picture != nullptr) {
+            if (style.opaque) fillBox(picture, penX, y, boxRight, y + gFontHeight, background);
+            drawGlyph(picture, glyph, penX, y, foreground);
+        }
         penX = boxRight;
-        drewAny = true;
+        laidAny = true;
     }
-    return drewAny;
+    *penEnd = penX;
+    return laidAny;
+}
+
+}  // namespace
+
+bool hostDrawText(HostPicture* picture, int x, int y, const char* text, int length,
+                  const HostTextStyle& style)
+{
+    if (picture == nullptr || text == nullptr || length <= 0) return false;
+    if (picture->width <= 0 || picture->height <= 0) return false;
+    if (picture->pixels.size() <
+        static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height))
+        return false;
+    if (!openFont() || !openDecoder()) return false;
+    int64_t penEnd = 0;
+    return layOutText(picture, x, y, reinterpret_cast<const unsigned char*>(text), length, style,
+                      &penEnd);
+}
+
+bool hostMeasureText(const char* text, int length, int* width, int* height)
+{
+    if (text == nullptr || length <= 0 || width == nullptr || height == nullptr) return false;
+    if (!openFont() || !openDecoder()) return false;
+    int64_t penEnd = 0;
+    if (!layOutText(nullptr, 0, 0, reinterpret_cast<const unsigned char*>(text), length,
+                    HostTextStyle{0, false, 0}, &penEnd))
+        return false;
+    *width = penEnd > INT_MAX ? INT_MAX : static_cast<int>(penEnd);
+    *height = gFontHeight;
+    return true;
+}
+
+std::string hostTextToUtf8(const char* text)
+{
+    static const char kReplacement[] = "\xEF\xBF\xBD";  // U+FFFD
+    std::string result;
+    if (text == nullptr) return result;
+    bool haveDecoder = openDecoder();
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
+    size_t length = std::strlen(text);
+    size_t at = 0;
+    while (at < length) {
+        unsigned char first = bytes[at];
+        size_t cell = isLeadByte(first) && at + 1 < length ? 2 : 1;
+        char out[8];
+        size_t outCount = 0;
+        if (haveDecoder && decodeToUtf8(bytes + at, cell, out, &outCount)) {
+            result.append(out, outCount);
+        } else if (!haveDecoder && first < 0x80) {
+            // Without iconv, plain ASCII still reads.
+            result.push_back(static_cast<char>(first));
+        } else {
+            result.append(kReplacement);
+        }
+        at += cell;
+    }
+    return result;
 }

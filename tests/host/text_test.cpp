@@ -1,5 +1,6 @@
 // Shift-JIS text drawing: CP932 decoding a character at a time, bytes that
-// must draw nothing, clipping, the exact length, and the colours used.
+// must draw nothing, clipping, the exact length, and the colours used; the
+// size a text takes, and the same decoding into UTF-8.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -400,5 +401,74 @@ INSTANTIATE_TEST_SUITE_P(
                     EdgeCase{"FarAway", -100000, 100000}, EdgeCase{"NearIntMax", INT_MAX - 3, INT_MAX},
                     EdgeCase{"AtIntMin", INT_MIN, INT_MIN}),
     [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+
+// The measured size is the box an opaque drawing fills: every advance along,
+// the font's line down.
+TEST(TextMeasure, IsTheBoxAnOpaqueDrawingFills)
+{
+    const std::string texts[] = {"A", "OK", "\x82\xA0\x82\xA2",
+                                 // "イメージのロードエラー", half-width "ｱ", a bad pair inside
+                                 "\x83\x43\x83\x81\x81\x5B\x83\x57\x82\xCC\x83\x8D\x81\x5B"
+                                 "\x83\x68\x83\x47\x83\x89\x81\x5B",
+                                 "\xB1", "A\x85\x40" "B"};
+    for (const std::string& text : texts) {
+        int width = -1, height = -1;
+        ASSERT_TRUE(hostMeasureText(text.data(), static_cast<int>(text.size()), &width, &height))
+            << text;
+        Picture picture = makePicture(400, 40);
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(drawBytes(picture.get(), 5, 7, text, opaqueStyle(0x000000, 0xFFFFFF)));
+        HostRect bounds = changedBounds(picture.get());
+        EXPECT_EQ(bounds.left, 5) << text;
+        EXPECT_EQ(bounds.top, 7) << text;
+        EXPECT_EQ(bounds.right - bounds.left, width) << text;
+        EXPECT_EQ(bounds.bottom - bounds.top, height) << text;
+    }
+}
+
+TEST(TextMeasure, NothingToDrawMeasuresNothing)
+{
+    int width = -1, height = -1;
+    EXPECT_FALSE(hostMeasureText("\x85\x40\x80", 3, &width, &height));
+    EXPECT_FALSE(hostMeasureText("A", 0, &width, &height));
+    EXPECT_FALSE(hostMeasureText(nullptr, 1, &width, &height));
+    EXPECT_FALSE(hostMeasureText("A", 1, nullptr, &height));
+    EXPECT_EQ(width, -1);
+    EXPECT_EQ(height, -1);
+}
+
+// ---------------------------------------------------------------------------
+
+// Each character on its own: one that does not decode becomes U+FFFD and
+// the rest survives.
+TEST(TextToUtf8, DecodesEachCharacterOnItsOwn)
+{
+    struct Case {
+        const char* sjis;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"OK 1-9", "OK 1-9"},
+        // "イメージのロードエラー"
+        {"\x83\x43\x83\x81\x81\x5B\x83\x57\x82\xCC\x83\x8D\x81\x5B\x83\x68\x83\x47\x83\x89\x81\x5B",
+         "\xE3\x82\xA4\xE3\x83\xA1\xE3\x83\xBC\xE3\x82\xB8\xE3\x81\xAE\xE3\x83\xAD\xE3\x83\xBC"
+         "\xE3\x83\x89\xE3\x82\xA8\xE3\x83\xA9\xE3\x83\xBC"},
+        // half-width katakana "ｱ" is one byte
+        {"\xB1!", "\xEF\xBD\xB1!"},
+        // CP932's own wave dash, where plain Shift-JIS differs
+        {"\x81\x60", "\xEF\xBD\x9E"},
+        // an unassigned pair is one bad character
+        {"A\x85\x40" "B", "A\xEF\xBF\xBD" "B"},
+        // bytes that are no character at all
+        {"\x80\xA0\xFD", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // a lead byte that ends the text
+        {"A\x83", "A\xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hostTextToUtf8(c.sjis), c.utf8) << c.sjis;
+    EXPECT_EQ(hostTextToUtf8(nullptr), "");
+}
 
 }  // namespace

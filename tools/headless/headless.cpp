@@ -347,7 +347,7 @@ int main(int argc, char** argv)
     }
 
     for (const ScriptedMessageBox& box : scriptedMessageBoxes())
-        std::fprintf(stderr, "message box: %s\n", box.text.c_str());
+        std::fprintf(stderr, "message box: %s\n", hostTextToUtf8(box.text.c_str()).c_str());
     if (gRun.trace != nullptr) std::fclose(gRun.trace);
     std::fprintf(stderr, "halvorick-headless: %d frames, exit code %d\n", scriptedFlipCount(), exitCode);
     // A run that ended before its frames (a failed start-up or load) is a failure.

@@ -4,8 +4,6 @@
 
 #include <SDL.h>
 
-#include <string>
-
 struct SdlWindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -16,10 +14,6 @@ struct SdlWindowState {
 };
 
 extern SdlWindowState gSdlWindow;
-
-// Shift-JIS (CP932) to UTF-8 for SDL's titles and message boxes; bytes that
-// do not decode become U+FFFD.
-std::string sdlDecodeCp932(const char* text);
 
 // The window lost input focus: the keyboard lets go of every key and each
 // keyboard reads as lost until acquired again.

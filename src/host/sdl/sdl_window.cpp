@@ -68,10 +68,14 @@ bool hostCreateWindow(const char* className, const char* title)
     if (!gClassRegistered || className == nullptr || gClassName != className) return false;
     if (gSdlWindow.window != nullptr) return false;  // the game has one window
 
-    std::string utf8Title = sdlDecodeCp932(title);
-    SDL_Window* window =
-        SDL_CreateWindow(utf8Title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                         kScreenWidth, kScreenHeight, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    std::string utf8Title = hostTextToUtf8(title);
+    // Made as large as the display from the start: without a window manager
+    // nobody grows it to full screen, while SDL would draw for the whole display.
+    SDL_Rect bounds = {0, 0, kScreenWidth, kScreenHeight};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0)
+        bounds = SDL_Rect{0, 0, kScreenWidth, kScreenHeight};
+    SDL_Window* window = SDL_CreateWindow(utf8Title.c_str(), bounds.x, bounds.y, bounds.w,
+                                          bounds.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (window == nullptr) return false;
     // No vsync: the frame clock alone paces the game.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
