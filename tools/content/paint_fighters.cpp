@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "fighters.h"
 #include "looks.h"
 #include "paint_kit.h"
 #include "painters.h"
@@ -17,36 +18,6 @@
 #include "sprites/player_sprites.h"
 
 namespace {
-
-constexpr int kMaxSheets = 4;
-
-// One fighter: its pieces, the files of its sheets, its colours, and which
-// sheets hold effects (glows, bursts, dust) rather than the figure.
-struct FighterRow {
-    const char* files[kMaxSheets];  // sheet k's file, nullptr past the last
-    const SpritePiece* pieces;
-    int pieceCount;
-    const CelEntry* entries;  // the cels, to see which pieces go with a head of their own
-    int entryCount;
-    int cast;
-    unsigned effectSheets;  // bit k: sheet k holds the specials' effects
-};
-
-const FighterRow kFighters[] = {
-    // The player: sheet 2 carries the special moves' bursts, orbs and arcs.
-    {{"testCr01.bmp", "testCr02.bmp", "testCr03.bmp", "testCr04.bmp"}, gPlayerPieces, PLAYER_PIECE_COUNT,
-     gPlayerCelEntries, PLAYER_ENTRY_COUNT, CAST_HERO,
-     1u << 2},
-    // CPU character 0: every sheet holds the figure.
-    {{"tCr2_01.bmp", "tCr2_02.bmp", "tCr2_03.bmp", nullptr}, gCpu0Pieces, CPU0_PIECE_COUNT,
-     gCpu0CelEntries, CPU0_ENTRY_COUNT, CAST_RIVAL_0, 0u},
-    // CPU character 1: sheet 2 holds only the projectile's back pictures.
-    {{"tCr3_01.bmp", "tCr3_02.bmp", "tCr3_03.bmp", nullptr}, gCpu1Pieces, CPU1_PIECE_COUNT,
-     gCpu1CelEntries, CPU1_ENTRY_COUNT, CAST_RIVAL_1, 1u << 2},
-    // CPU character 2: two sheets, the second only for moves 18, 20 and 22.
-    {{"tCr5_01.bmp", "tCr5_02.bmp", nullptr, nullptr}, gCpu2Pieces, CPU2_PIECE_COUNT,
-     gCpu2CelEntries, CPU2_ENTRY_COUNT, CAST_RIVAL_2, 0u},
-};
 
 enum PartKind : int {
     PART_DETAIL,  // a few pixels: a glint, a knuckle
@@ -295,11 +266,11 @@ void paintWave(RgbImage* image, const HostRect& r, int phase, bool front)
 bool drawnWithAHead(const FighterRow& fighter, const SpritePiece* piece)
 {
     int runStart = 0;
-    for (int i = 0; i < fighter.entryCount; ++i) {
-        if (fighter.entries[i].last == 0 && i + 1 < fighter.entryCount) continue;
+    for (int i = 0; i < fighter.sprites->entryCount; ++i) {
+        if (fighter.sprites->entries[i].last == 0 && i + 1 < fighter.sprites->entryCount) continue;
         bool hasPiece = false, hasHead = false;
         for (int k = runStart; k <= i; ++k) {
-            const SpritePiece* p = fighter.entries[k].piece;
+            const SpritePiece* p = fighter.sprites->entries[k].piece;
             if (p == nullptr) continue;
             hasPiece |= p == piece;
             hasHead |= p != piece && classify(*p, false) == PART_HEAD;
@@ -310,10 +281,12 @@ bool drawnWithAHead(const FighterRow& fighter, const SpritePiece* piece)
     return false;
 }
 
-const FighterRow* findFighter(const char* file, int* sheet)
+}  // namespace
+
+const FighterRow* findFighterSheet(const char* file, int* sheet)
 {
-    for (const FighterRow& fighter : kFighters)
-        for (int k = 0; k < kMaxSheets; ++k)
+    for (const FighterRow& fighter : gFighterRows)
+        for (int k = 0; k < FIGHTER_MAX_SHEETS; ++k)
             if (fighter.files[k] != nullptr && std::strcmp(fighter.files[k], file) == 0) {
                 *sheet = k;
                 return &fighter;
@@ -321,12 +294,10 @@ const FighterRow* findFighter(const char* file, int* sheet)
     return nullptr;
 }
 
-}  // namespace
-
 bool paintFighterSheet(const PictureSize& size, RgbImage* image)
 {
     int sheet = -1;
-    const FighterRow* fighter = findFighter(size.file, &sheet);
+    const FighterRow* fighter = findFighterSheet(size.file, &sheet);
     if (fighter == nullptr) {
         // A fighter whose pieces we cannot read keeps the labelled sheet.
         if (!paintPlaceholder(size, image)) return false;
