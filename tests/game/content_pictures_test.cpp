@@ -3,13 +3,20 @@
 // one connected figure, and the cels of moves on the ground must stand on
 // the feet line. A short list names the cels where a piece stands apart on
 // purpose, and the cels whose sprite tables leave a gap between two pieces'
-// boxes that no painting can close.
+// boxes that no painting can close. Last, the contact sheet that shows all
+// the cels to a person.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -297,6 +304,46 @@ TEST_F(FighterPictures, CelsOfMovesOnTheGroundStandOnTheFeetLine)
         }
         EXPECT_GE(lowest, FEET_Y - 3) << nameOf(c) << " floats above the floor";
     }
+}
+
+// ---- The contact sheet ------------------------------------------------------------
+
+TEST(ContactSheet, IsOnePictureOfEveryCelOrAFailureWithAMessage)
+{
+    char pattern[] = "/tmp/halvorick-contact-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    struct Case {
+        const char* what;
+        std::string file;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"a file in a folder", folder + "/sheet.bmp", 0},
+        {"a folder that is not there", folder + "/missing/sheet.bmp", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string err = folder + "/err.txt";
+        const std::string command = std::string("\"") + HALVORICK_CONTENT_TOOL + "\" --contact-sheet \"" + c.file +
+                                    "\" >/dev/null 2>\"" + err + "\"";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(status != -1 && WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), c.exitCode) << c.what;
+        std::ifstream in(err);
+        const std::string message((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (c.exitCode != 0) {
+            EXPECT_NE(message.find("halvorick-content"), std::string::npos) << c.what << ": " << message;
+            continue;
+        }
+        // The cels in rows of ten or more under each fighter's heading.
+        HostPicture* sheet = hostLoadBitmap(c.file.c_str());
+        ASSERT_NE(sheet, nullptr) << c.what;
+        EXPECT_GT(hostPictureWidth(sheet), 1500);
+        EXPECT_GT(hostPictureHeight(sheet), hostPictureWidth(sheet));
+        hostReleasePicture(sheet);
+    }
+    std::error_code code;
+    std::filesystem::remove_all(folder, code);
 }
 
 }  // namespace
