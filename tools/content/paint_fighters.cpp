@@ -122,6 +122,17 @@ void paintLegs(RgbImage* image, const HostRect& r, const CastLook& look, bool tu
     const int hipBack = r.left + w * 2 / 5, hipFront = r.left + w * 3 / 5;
     const int hipY = r.top + hipH / 2 + 1;
     const Rgb far = shade(look.legs, 0.8);
+    if (w <= 50 && !tucked) {
+        // Narrow: the one leg it stands on, the other one kicks elsewhere.
+        const int leg = std::max(8, w * 2 / 5);
+        const int x = r.left + w / 2;
+        stroke(image, x, hipY, x - w / 10, footY, leg, look.legs);
+        panel(image, {x - w / 10 - leg / 2 - 1, r.bottom - std::max(3, leg / 2) - 1, std::min(r.right, x - w / 10 + leg / 2 + 4),
+                      r.bottom},
+              kInk);
+        panel(image, {x - leg / 2 - 2, r.top, x + leg / 2 + 3, r.top + hipH + 2}, look.legs);
+        return;
+    }
     if (tucked) {
         const int kneeY = r.top + h * 2 / 5;
         stroke(image, hipBack, hipY, r.right - thick, kneeY, thick, far);
@@ -155,7 +166,7 @@ void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const P
     const bool leg = role.kind == PART_LEG;
     const int w = rectWidth(r), h = rectHeight(r);
     const double a = double(w) / std::max(h, 1);
-    const bool bent = (leg ? a > 0.5 && a < 2.05 : a > 0.62 && a < 1.6) && std::min(w, h) >= 18;
+    const bool bent = (leg ? a > 0.5 && a < 1.45 : a > 0.62 && a < 1.6) && std::min(w, h) >= 18;
     const int thick = std::clamp(std::min(w, h) * (bent ? 2 : 3) / 5, 4, leg ? 22 : 16);
     Rgb colour = leg ? look.legs : look.suit;
     if (role.behind) colour = shade(colour, 0.78);
@@ -254,8 +265,9 @@ void paintBody(RgbImage* image, const HostRect& r, const CastLook& look, bool gr
 
 enum WholePose { POSE_STAND, POSE_REACH, POSE_KICK, POSE_CROUCH };
 
-// The whole fighter in one piece, head and all.
-void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool grounded)
+// The whole fighter in one piece, head and all; the head as large as the
+// fighter's head pieces are, so it matches the cels around it.
+void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool grounded, int headSize)
 {
     const int w = rectWidth(r), h = rectHeight(r);
     WholePose pose = POSE_STAND;
@@ -265,7 +277,7 @@ void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool g
     const int cx = r.left + w / 2;
     if (pose == POSE_REACH) {
         // Stretched out: arms up over the head, legs straight, toes down.
-        const int headH = std::min(w * 3 / 5, h / 8);
+        const int headH = std::min({w * 3 / 5, h / 6, headSize});
         const int headTop = r.top + h / 6;
         const int shoulders = headTop + headH + 2, hips = r.top + h * 55 / 100;
         const int half = std::max(6, w / 4);
@@ -286,7 +298,7 @@ void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool g
     }
     if (pose == POSE_KICK) {
         // On the back leg, the front one thrown out at the hips.
-        const int headH = std::max(12, std::min(h / 7, w / 3));
+        const int headH = std::max(12, std::min({h / 4, w / 3, headSize}));
         const int bodyX = r.left + w * 3 / 10;
         const int headTop = r.top + 1, shoulders = headTop + headH + 2, hips = r.top + h * 50 / 100;
         const int half = std::max(8, w / 7);
@@ -301,7 +313,7 @@ void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool g
                   {bodyX, shoulders + 2});
         return;
     }
-    const int headH = std::max(10, std::min(h / (pose == POSE_CROUCH ? 4 : 6), w * 3 / 5));
+    const int headH = std::max(10, std::min({h / (pose == POSE_CROUCH ? 3 : 4), w * 3 / 5, headSize}));
     const int headX = pose == POSE_CROUCH ? r.left + w * 3 / 5 : cx;
     const HostRect head = {headX - headH * 2 / 5, r.top + 1, headX + headH * 2 / 5 + 2, r.top + 1 + headH};
     const int shoulders = head.bottom + 1, hips = r.top + h * (pose == POSE_CROUCH ? 55 : 55) / 100;
@@ -399,7 +411,8 @@ void paintDetail(RgbImage* image, const HostRect& r, const CastLook& look)
     fillRect(image, r, mix(look.trim, kWhite, 0.4));
 }
 
-void paintPiece(RgbImage* image, const SpritePiece& p, const PartRole& role, const CastLook& look, int index)
+void paintPiece(RgbImage* image, const SpritePiece& p, const PartRole& role, const CastLook& look, int index,
+                int headSize)
 {
     const HostRect r = {p.srcLeft, p.srcTop, p.srcRight, p.srcBottom};
     const Frame frame = {r, role.box};
@@ -412,7 +425,7 @@ void paintPiece(RgbImage* image, const SpritePiece& p, const PartRole& role, con
     case PART_SHADOW: paintShadow(image, r); break;
     case PART_DUST: paintDust(image, r); break;
     case PART_EFFECT: paintEffect(image, r, look, index); break;
-    case PART_WHOLE: paintWhole(image, r, look, role.grounded); break;
+    case PART_WHOLE: paintWhole(image, r, look, role.grounded, headSize); break;
     case PART_LYING: {
         const bool headFront = role.hasHead && role.head.left + role.head.right > role.box.left + role.box.right;
         paintLying(image, r, look, role.hasHead, headFront);
@@ -477,6 +490,10 @@ bool paintFighter(const FighterRow& fighter, PaintedFighter* painted)
     if (fighter.pieceCount > 512) return false;
     inferPartRoles(fighter, roles);
     const CastLook& look = gCast[fighter.cast];
+    // The tallest head piece gives the fighter's head size.
+    int headSize = 40;
+    for (int i = 0, best = 0; i < fighter.pieceCount; ++i)
+        if (roles[i].kind == PART_HEAD && rectHeight(roles[i].box) > best) best = headSize = rectHeight(roles[i].box);
     for (int i = 0; i < fighter.pieceCount; ++i) {
         const SpritePiece& piece = fighter.pieces[i];
         if (piece.sheet < 0 || piece.sheet >= FIGHTER_MAX_SHEETS || fighter.files[piece.sheet] == nullptr) continue;
@@ -485,7 +502,7 @@ bool paintFighter(const FighterRow& fighter, PaintedFighter* painted)
             continue;  // the content test names such a piece
         bool again = false;  // a picture two pieces share is painted once
         for (int k = 0; k < i && !again; ++k) again = samePicture(fighter.pieces[k], piece);
-        if (!again) paintPiece(&sheet, piece, roles[i], look, i);
+        if (!again) paintPiece(&sheet, piece, roles[i], look, i, headSize);
     }
     joinFighterCels(fighter, painted->sheets);
     return true;
