@@ -49,15 +49,26 @@ Bounds fighterBounds(const FighterRow& fighter)
     return b;
 }
 
+// A row of 16-bit pixels of a locked picture.
+uint16_t* lockedRow(const HostLock& lock, int y)
+{
+    return reinterpret_cast<uint16_t*>(lock.pixels + size_t(y) * size_t(lock.pitch));
+}
+
 HostPicture* toHostPicture(const RgbImage& image)
 {
     HostPicture* picture = hostCreatePicture(image.width, image.height);
-    if (picture == nullptr) return nullptr;
+    HostLock lock;
+    if (picture == nullptr || hostLockPicture(picture, &lock) != HOST_LOCK_OK) {
+        hostReleasePicture(picture);
+        return nullptr;
+    }
     for (int y = 0; y < image.height; ++y)
         for (int x = 0; x < image.width; ++x) {
             const Rgb c = image.pixels[size_t(y) * size_t(image.width) + size_t(x)];
-            hostSetPixel(picture, x, y, hostPackRgb(c.r, c.g, c.b));
+            lockedRow(lock, y)[x] = hostPackRgb(c.r, c.g, c.b);
         }
+    hostUnlockPicture(picture);
     hostSetColorKey(picture, 0x07E0);
     return picture;
 }
@@ -90,27 +101,34 @@ Rgb expand(uint16_t pixel)
     return {uint8_t(r << 3 | r >> 2), uint8_t(g << 2 | g >> 4), uint8_t(b << 3 | b >> 2)};
 }
 
-void fillCanvas(int width, int height, int feetY)
+bool fillCanvas(int width, int height, int feetY)
 {
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) hostSetPixel(gCanvasSurface, x, y, y == feetY ? kFeetLine : kBackground);
+    HostLock lock;
+    if (hostLockPicture(gCanvasSurface, &lock) != HOST_LOCK_OK) return false;
+    for (int y = 0; y < height; ++y) std::fill(lockedRow(lock, y), lockedRow(lock, y) + width, y == feetY ? kFeetLine : kBackground);
+    hostUnlockPicture(gCanvasSurface);
+    return true;
 }
 
 // The canvas's top-left width x height, halved by averaging each 2x2 block,
 // into the sheet at (left, top).
-void halveInto(RgbImage* sheet, int left, int top, int width, int height)
+bool halveInto(RgbImage* sheet, int left, int top, int width, int height)
 {
+    HostLock lock;
+    if (hostLockPicture(gCanvasSurface, &lock) != HOST_LOCK_OK) return false;
     for (int y = 0; y + 1 < height; y += 2)
         for (int x = 0; x + 1 < width; x += 2) {
             int r = 0, g = 0, b = 0;
             for (int k = 0; k < 4; ++k) {
-                const Rgb c = expand(hostGetPixel(gCanvasSurface, x + k % 2, y + k / 2));
+                const Rgb c = expand(lockedRow(lock, y + k / 2)[x + k % 2]);
                 r += c.r;
                 g += c.g;
                 b += c.b;
             }
             put(sheet, left + x / 2, top + y / 2, {uint8_t(r / 4), uint8_t(g / 4), uint8_t(b / 4)});
         }
+    hostUnlockPicture(gCanvasSurface);
+    return true;
 }
 
 }  // namespace
@@ -161,9 +179,9 @@ bool writeContactSheet(const std::string& path, std::string* error)
             for (int c = 0; c < cels.count; ++c, ++n) {
                 const int left = kGap + (n % columns[f]) * (width / 2 + kGap);
                 const int top = tops[f] + kHeadingHeight + (n / columns[f]) * (kLabelHeight + tall / 2 + kGap);
-                fillCanvas(width, tall, feetY);
+                if (!fillCanvas(width, tall, feetY)) ok = false;
                 drawCelRun(*fighter.sprites, cels.first[c], backX, feetY, 0);
-                halveInto(&sheet, left, top + kLabelHeight, width, tall);
+                if (!halveInto(&sheet, left, top + kLabelHeight, width, tall)) ok = false;
                 std::string move = drawer.move < 0 ? std::string("-") : std::to_string(drawer.move);
                 drawText(&sheet, left, top + 2, move + " " + drawer.label, 1, kInk);
                 const std::string cel = "CEL " + std::to_string(c);
@@ -174,5 +192,6 @@ bool writeContactSheet(const std::string& path, std::string* error)
     for (int slot = 0; slot < SURFACE_SLOT_COUNT; ++slot) releaseSlot(slot);
     hostReleasePicture(gCanvasSurface);
     gCanvasSurface = nullptr;
+    if (!ok && error->empty()) *error = "cannot draw on the contact sheet's canvas";
     return ok && writeBitmap24(sheet, path, error);
 }

@@ -176,10 +176,13 @@ void readCel(CelPiece* cel, int n, unsigned effectSheets)
     for (int i = 0; i < n; ++i) {
         const HostRect& b = cel[i].box;
         if (cel[i].kind != UNKNOWN || smallPiece(b)) continue;
+        // Longer than any limb: the blur a blow leaves.
+        if (std::max(width(b), height(b)) > 140) {
+            cel[i].kind = PART_STREAK;
+            continue;
+        }
         const bool low = b.top >= hips - 12;
         cel[i].kind = low ? PART_LEG : PART_ARM;
-        // Longer than any limb: the blur a blow leaves.
-        if (std::max(width(b), height(b)) > 140) cel[i].kind = PART_STREAK;
         if (oneLegDown && !low && aspect(b) >= 1.6 && torso >= 0 && b.right > cel[torso].box.right + 10 &&
             (kick < 0 || width(b) > width(cel[kick].box)))
             kick = i;
@@ -206,8 +209,8 @@ void readCel(CelPiece* cel, int n, unsigned effectSheets)
         bool byLimb = false;
         for (int j = 0; j < n; ++j) {
             if (j == i || !rectsTouch(cel[i].box, cel[j].box)) continue;
-            if (cel[j].kind == PART_LEG) kind = PART_FOOT, byLimb = true;
-            if (cel[j].kind == PART_ARM && !byLimb) byLimb = true;
+            if (cel[j].kind == PART_LEG) kind = PART_FOOT;
+            byLimb |= isLimb(cel[j].kind);
         }
         // Flat and low, or on the floor by the body: a foot.
         const HostRect& b = cel[i].box;
@@ -284,8 +287,8 @@ bool samePicture(const SpritePiece& a, const SpritePiece& b)
 
 void inferPartRoles(const FighterRow& fighter, PartRole* roles)
 {
-    bool known[512] = {};
-    const int count = std::min(fighter.pieceCount, 512);
+    bool known[FIGHTER_MAX_PIECES] = {};
+    const int count = std::min(fighter.pieceCount, FIGHTER_MAX_PIECES);
     for (int d = 0; d < fighter.drawerCount; ++d) {
         const CelList& cels = fighter.celLists[fighter.drawers[d].cels];
         for (int c = 0; c < cels.count; ++c) {

@@ -7,6 +7,7 @@
 
 constexpr int FIGHTER_MAX_SHEETS = 4;
 constexpr int FIGHTER_MAX_DRAWERS = 24;
+constexpr int FIGHTER_MAX_PIECES = 512;  // more than any fighter's table holds
 
 // One drawer: the cel list it draws from and the move that reaches it.
 struct FighterDrawer {

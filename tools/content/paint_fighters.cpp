@@ -159,7 +159,8 @@ void paintLegs(RgbImage* image, const HostRect& r, const CastLook& look, bool tu
 
 // A limb from where it meets the body (its root) to its free end, which
 // ends in a hand or a shoe unless a piece of its own carries it on. A
-// squarish box holds a bent limb: down (or up) from the root, then across.
+// squarish box holds a bent limb: an arm drops and reaches across, a leg
+// reaches out to the knee and drops to the foot.
 void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const PartRole& role, Point root,
                bool hasRoot)
 {
@@ -190,8 +191,6 @@ void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const P
     const int endSize = std::max(5, std::min(thick + 4, std::min(w, h)));
     Point tip;
     if (bent) {
-        // An arm drops from the shoulder and reaches across; a leg reaches
-        // out from the hip to the knee and drops to the foot.
         const Point elbow = leg ? Point{farX, root.y} : Point{root.x, farY};
         tip = {farX, farY};
         stroke(image, root.x, root.y, elbow.x, elbow.y, thick, colour);
@@ -209,9 +208,11 @@ void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const P
             else tip.y = root.y < cy ? r.bottom - 1 : r.top;
         }
         stroke(image, root.x, root.y, tip.x, tip.y, thick, colour);
-        // Cover the root's end too, so the limb meets the body's edge.
-        if (across) fillRect(image, {std::min(root.x, r.left + inset) - inset, root.y - thick / 2,
-                                     root.x + 1, root.y - thick / 2 + thick}, colour);
+        // On to the box's edge behind the root, so the limb meets the body there.
+        if (across) {
+            const int from = root.x < cx ? r.left : root.x, to = root.x < cx ? root.x + 1 : r.right;
+            fillRect(image, {from, root.y - thick / 2, to, root.y - thick / 2 + thick}, colour);
+        }
     }
     if (role.carriedOn && !bent) return;
     const HostRect end = {tip.x - endSize / 2, tip.y - endSize / 2, tip.x - endSize / 2 + endSize, tip.y - endSize / 2 + endSize};
@@ -254,13 +255,11 @@ void paintBody(RgbImage* image, const HostRect& r, const CastLook& look, bool gr
     const int half = std::max(8, std::min(w / 3, 30));
     paintLegs(image, {r.left + w / 10, hips - 4, r.right - w / 10, r.bottom}, look, tucked || crouch);
     paintTorso(image, {cx - half, r.top, cx + half, hips + 2}, look, true);
-    // The near arm in guard before the chest.
+    // The near arm, bent in guard across the chest.
     const int armY = r.top + std::max(6, (hips - r.top) / 4);
-    stroke(image, cx, armY, std::min(r.right - 6, cx + half + 8), armY + std::max(6, (hips - r.top) / 3),
-           std::max(5, half / 3), shade(look.suit, 1.1));
-    fillEllipse(image, {std::min(r.right - 6, cx + half + 8) - 5, armY + std::max(6, (hips - r.top) / 3) - 5,
-                        std::min(r.right - 6, cx + half + 8) + 5, armY + std::max(6, (hips - r.top) / 3) + 5},
-                look.skin);
+    const int handX = std::min(r.right - 6, cx + half + 8), handY = armY + std::max(6, (hips - r.top) / 3);
+    stroke(image, cx, armY, handX, handY, std::max(5, half / 3), shade(look.suit, 1.1));
+    fillEllipse(image, {handX - 5, handY - 5, handX + 5, handY + 5}, look.skin);
 }
 
 enum WholePose { POSE_STAND, POSE_REACH, POSE_KICK, POSE_CROUCH };
@@ -316,7 +315,7 @@ void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool g
     const int headH = std::max(10, std::min({h / (pose == POSE_CROUCH ? 3 : 4), w * 3 / 5, headSize}));
     const int headX = pose == POSE_CROUCH ? r.left + w * 3 / 5 : cx;
     const HostRect head = {headX - headH * 2 / 5, r.top + 1, headX + headH * 2 / 5 + 2, r.top + 1 + headH};
-    const int shoulders = head.bottom + 1, hips = r.top + h * (pose == POSE_CROUCH ? 55 : 55) / 100;
+    const int shoulders = head.bottom + 1, hips = r.top + h * 55 / 100;
     paintLegs(image, {r.left + w / 8, hips - 4, r.right - w / 8, r.bottom}, look, pose == POSE_CROUCH);
     const int half = std::max(6, w / 4);
     paintTorso(image, {headX - half, shoulders, headX + half, hips + 2}, look, true);
@@ -486,8 +485,8 @@ bool paintFighter(const FighterRow& fighter, PaintedFighter* painted)
         sheet.height = size->height;
         sheet.pixels.assign(size_t(sheet.width) * size_t(sheet.height), kKeyGreen);
     }
-    static PartRole roles[512];
-    if (fighter.pieceCount > 512) return false;
+    static PartRole roles[FIGHTER_MAX_PIECES];
+    if (fighter.pieceCount > FIGHTER_MAX_PIECES) return false;
     inferPartRoles(fighter, roles);
     const CastLook& look = gCast[fighter.cast];
     // The tallest head piece gives the fighter's head size.
