@@ -3,6 +3,7 @@
 // its move and cel, so a person can review all the figures at a glance.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "assets/pictures.h"
@@ -135,6 +136,13 @@ bool halveInto(RgbImage* sheet, int left, int top, int width, int height)
 
 bool writeContactSheet(const std::string& path, std::string* error)
 {
+    // Drawing every cel takes a while: find out first that there is a folder to write to.
+    std::error_code code;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, code)) {
+        *error = "cannot write " + path + ": no folder " + folder.string();
+        return false;
+    }
     // The layout first: each fighter's rows of tiles under its heading.
     Bounds bounds[FIGHTER_COUNT];
     int tileWidth = 0, height = 0;
