@@ -52,6 +52,11 @@ constexpr const char* kTuneFile = "peaceful_gm.mid";
 // The Standard MIDI File of our tune.
 std::vector<uint8_t> buildTune();
 
+// ---- The contact sheet ----------------------------------------------------
+
+// One picture of every cel of every fighter, labelled by move and cel.
+bool writeContactSheet(const std::string& path, std::string* error);
+
 // ---- Files -----------------------------------------------------------------
 
 bool writeFileBytes(const std::string& path, const uint8_t* bytes, size_t length,

@@ -1,6 +1,8 @@
 // halvorick-content <folder>: writes the whole content set into the folder,
 // then the empty marker ".complete", so a half-written set is never taken
 // for a whole one.
+// halvorick-content --contact-sheet <file.bmp>: writes one picture of every
+// cel of every fighter instead, for a person to review the figures.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -83,9 +85,15 @@ bool writeTune(const std::string& folder, std::string* error)
 
 int main(int argc, char** argv)
 {
-    if (argc != 2 || argv[1][0] == '\0') return fail("usage: halvorick-content <folder>");
-    const std::string folder = argv[1];
     std::string error;
+    if (argc == 3 && std::string(argv[1]) == "--contact-sheet") {
+        if (!writeContactSheet(argv[2], &error)) return fail(error);
+        std::printf("halvorick-content: contact sheet in %s\n", argv[2]);
+        return 0;
+    }
+    if (argc != 2 || argv[1][0] == '\0')
+        return fail("usage: halvorick-content <folder> | --contact-sheet <file.bmp>");
+    const std::string folder = argv[1];
     if (!makeFolder(folder, &error)) return fail(error);
 
     // A marker left by an earlier run must not vouch for this one.

@@ -1,87 +1,23 @@
 // The fighters' sprite sheets. Every piece that a fighter's drawers cut from
 // a sheet is painted in its source rectangle as the part of the figure that
-// its place says it is: where its box lands against the fighter's feet line
-// and back edge tells a shadow from legs, a torso, a head, an arm or a fist.
-// The sheet faces +X (the drawers mirror it), so a piece's front is its right.
+// its place in its cels makes it (fighter_parts.cpp reads that): a limb
+// grows from where it meets the body toward its free end, a head turns its
+// neck to the torso, legs carry the hips across their top. Then every cel is
+// put together as the game draws it and any parts that still stand apart
+// where their boxes meet are joined (fighter_joins.cpp). The sheet faces +X
+// (the drawers mirror it), so a piece's front is its right.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
+#include "fighter_parts.h"
+#include "fighters.h"
 #include "looks.h"
 #include "paint_kit.h"
 #include "painters.h"
 #include "sheet_rects.h"
-#include "sprites/cpu0_sprites.h"
-#include "sprites/cpu1_sprites.h"
-#include "sprites/cpu2_sprites.h"
-#include "sprites/player_sprites.h"
 
 namespace {
-
-constexpr int kMaxSheets = 4;
-
-// One fighter: its pieces, the files of its sheets, its colours, and which
-// sheets hold effects (glows, bursts, dust) rather than the figure.
-struct FighterRow {
-    const char* files[kMaxSheets];  // sheet k's file, nullptr past the last
-    const SpritePiece* pieces;
-    int pieceCount;
-    const CelEntry* entries;  // the cels, to see which pieces go with a head of their own
-    int entryCount;
-    int cast;
-    unsigned effectSheets;  // bit k: sheet k holds the specials' effects
-};
-
-const FighterRow kFighters[] = {
-    // The player: sheet 2 carries the special moves' bursts, orbs and arcs.
-    {{"testCr01.bmp", "testCr02.bmp", "testCr03.bmp", "testCr04.bmp"}, gPlayerPieces, PLAYER_PIECE_COUNT,
-     gPlayerCelEntries, PLAYER_ENTRY_COUNT, CAST_HERO,
-     1u << 2},
-    // CPU character 0: every sheet holds the figure.
-    {{"tCr2_01.bmp", "tCr2_02.bmp", "tCr2_03.bmp", nullptr}, gCpu0Pieces, CPU0_PIECE_COUNT,
-     gCpu0CelEntries, CPU0_ENTRY_COUNT, CAST_RIVAL_0, 0u},
-    // CPU character 1: sheet 2 holds only the projectile's back pictures.
-    {{"tCr3_01.bmp", "tCr3_02.bmp", "tCr3_03.bmp", nullptr}, gCpu1Pieces, CPU1_PIECE_COUNT,
-     gCpu1CelEntries, CPU1_ENTRY_COUNT, CAST_RIVAL_1, 1u << 2},
-    // CPU character 2: two sheets, the second only for moves 18, 20 and 22.
-    {{"tCr5_01.bmp", "tCr5_02.bmp", nullptr, nullptr}, gCpu2Pieces, CPU2_PIECE_COUNT,
-     gCpu2CelEntries, CPU2_ENTRY_COUNT, CAST_RIVAL_2, 0u},
-};
-
-enum PartKind : int {
-    PART_DETAIL,  // a few pixels: a glint, a knuckle
-    PART_SHADOW,  // flat on the floor under the fighter
-    PART_WHOLE,   // the whole figure in one piece
-    PART_LYING,   // the whole figure, on the floor
-    PART_BODY,    // the whole figure but its head, which a piece of its own adds
-    PART_LEGS,
-    PART_FIST,
-    PART_HEAD,
-    PART_ARM,     // a long piece above the hips
-    PART_LEG,     // a long piece low down: a kick or a sweep
-    PART_TORSO,
-    PART_EFFECT,
-    PART_DUST,
-};
-
-// Where a piece's box lands decides what it is.
-int classify(const SpritePiece& p, bool effectSheet)
-{
-    const int w = p.width, h = p.height;
-    const int top = p.offsetY, bottom = p.offsetY + p.height;  // against the feet line, y down
-    const double aspect = double(w) / double(std::max(h, 1));
-    if (w <= 8 || h <= 8) return PART_DETAIL;
-    if (effectSheet) return bottom >= -24 && aspect > 1.6 ? PART_DUST : PART_EFFECT;
-    if (bottom > 0 && h <= 40 && aspect >= 2.0) return PART_SHADOW;
-    // Tall pieces from the feet up to the hips are legs; anything taller, or
-    // large and off the ground, is the whole figure in one piece.
-    if (h >= 130 || (h >= 80 && w >= 55 && bottom < -24)) return aspect > 1.3 ? PART_LYING : PART_WHOLE;
-    if (bottom >= -24 && h >= 40) return aspect > 1.9 ? PART_LYING : PART_LEGS;
-    if (std::max(w, h) <= 22) return PART_FIST;
-    if (aspect >= 0.7 && aspect <= 1.4 && std::max(w, h) <= 56 && top <= -140) return PART_HEAD;
-    if (aspect > 1.6 || aspect < 0.62) return (top + bottom) / 2 > -110 ? PART_LEG : PART_ARM;
-    return PART_TORSO;
-}
 
 // An outlined thick stroke: ink first, the colour over it.
 void stroke(RgbImage* image, int x0, int y0, int x1, int y1, int width, Rgb colour)
@@ -90,127 +26,335 @@ void stroke(RgbImage* image, int x0, int y0, int x1, int y1, int width, Rgb colo
     drawLine(image, x0, y0, x1, y1, width, colour);
 }
 
-void paintHead(RgbImage* image, const HostRect& r, const CastLook& look)
+struct Point {
+    int x, y;
+};
+
+// A role's places, turned from the fighter's space into the source picture.
+struct Frame {
+    HostRect src;
+    HostRect box;
+    int toX(int x) const { return src.left + (x - box.left) * rectWidth(src) / std::max(1, rectWidth(box)); }
+    int toY(int y) const { return src.top + (y - box.top) * rectHeight(src) / std::max(1, rectHeight(box)); }
+    Point centreOf(const HostRect& r) const { return {toX((r.left + r.right) / 2), toY((r.top + r.bottom) / 2)}; }
+};
+
+bool hasArea(const HostRect& r)
+{
+    return r.right > r.left && r.bottom > r.top;
+}
+
+// Which side of the box a point lies toward: 0 left, 1 right, 2 top, 3 bottom.
+int sideToward(const HostRect& r, Point p)
+{
+    const double dx = (p.x - (r.left + r.right) / 2.0) / std::max(1, rectWidth(r));
+    const double dy = (p.y - (r.top + r.bottom) / 2.0) / std::max(1, rectHeight(r));
+    if (std::fabs(dy) >= std::fabs(dx)) return dy > 0 ? 3 : 2;
+    return dx > 0 ? 1 : 0;
+}
+
+// ---- Heads, torsos, legs -------------------------------------------------------
+
+// The head fills its box but for the neck, which reaches out to where the
+// head meets its body; without a body, the neck is the bottom of the box.
+void paintHead(RgbImage* image, const HostRect& r, const CastLook& look, bool hasNeck, Point neck)
 {
     const int w = rectWidth(r), h = rectHeight(r);
-    fillEllipse(image, r, look.skin);
+    const int side = hasNeck ? sideToward(r, neck) : 3;
+    const int len = std::max(3, (side >= 2 ? h : w) / 7);
+    HostRect face = r;
+    if (side == 0) face.left += len;
+    if (side == 1) face.right -= len;
+    if (side == 2) face.top += len;
+    if (side == 3) face.bottom -= len;
+    const int fw = rectWidth(face), fh = rectHeight(face);
+    // The neck first, so the face's outline closes over its top.
+    const int cx = (face.left + face.right) / 2, cy = (face.top + face.bottom) / 2;
+    if (side >= 2) {
+        const int half = std::max(3, w / 6);
+        const int nx = std::clamp(hasNeck ? neck.x : cx, r.left + half + 1, r.right - half - 1);
+        panel(image, {nx - half, side == 3 ? cy : r.top, nx + half, side == 3 ? r.bottom : cy}, look.skin);
+    } else {
+        const int half = std::max(3, h / 6);
+        const int ny = std::clamp(hasNeck ? neck.y : cy, r.top + half + 1, r.bottom - half - 1);
+        panel(image, {side == 0 ? r.left : cx, ny - half, side == 0 ? cx : r.right, ny + half}, look.skin);
+    }
+    fillEllipse(image, face, look.skin);
     {
         // Hair over the top and the back (the left: the sheet faces right).
-        ClipTo hair({r.left, r.top, r.right, r.top + h * 2 / 5});
-        fillEllipse(image, {r.left - 1, r.top - 1, r.right + 1, r.bottom}, look.hair);
+        ClipTo hair({face.left, face.top, face.right, face.top + fh * 2 / 5});
+        fillEllipse(image, {face.left - 1, face.top - 1, face.right + 1, face.bottom}, look.hair);
     }
     {
-        ClipTo back({r.left, r.top, r.left + w / 3, r.bottom - h / 4});
-        fillEllipse(image, {r.left - 1, r.top - 1, r.right + 1, r.bottom}, look.hair);
+        ClipTo back({face.left, face.top, face.left + fw / 3, face.bottom - fh / 4});
+        fillEllipse(image, {face.left - 1, face.top - 1, face.right + 1, face.bottom}, look.hair);
     }
-    fillRect(image, {r.left + 2, r.top + h * 2 / 5 - 2, r.right - 2, r.top + h * 2 / 5 + 1}, look.trim);  // headband
-    const int eyeX = r.left + w * 7 / 10, eyeY = r.top + h / 2;
+    fillRect(image, {face.left + 2, face.top + fh * 2 / 5 - 2, face.right - 2, face.top + fh * 2 / 5 + 1}, look.trim);
+    const int eyeX = face.left + fw * 7 / 10, eyeY = face.top + fh / 2;
     fillRect(image, {eyeX - 1, eyeY, eyeX + 2, eyeY + 3}, kInk);
-    fillRect(image, {eyeX - 1, r.top + h * 3 / 4, r.right - 3, r.top + h * 3 / 4 + 1}, {140, 48, 48});
+    fillRect(image, {eyeX - 1, face.top + fh * 3 / 4, face.right - 3, face.top + fh * 3 / 4 + 1}, {140, 48, 48});
 }
 
-void paintTorso(RgbImage* image, const HostRect& r, const CastLook& look)
+void paintTorso(RgbImage* image, const HostRect& r, const CastLook& look, bool belt)
 {
     const int w = rectWidth(r), h = rectHeight(r);
-    roundedPanel(image, r, std::max(2, std::min(w, h) / 6), look.suit);
-    // The jacket crosses over toward the front, a belt below.
-    fillTriangle(image, r.left + w / 2, r.top + 1, r.right - 3, r.top + 1, r.right - 3, r.top + h / 2, look.skin);
-    drawLine(image, r.left + w / 2, r.top + 1, r.right - 3, r.top + h / 2, 1, kInk);
-    if (h >= 20) panel(image, {r.left + 1, r.bottom - std::max(4, h / 7), r.right - 1, r.bottom - 1}, look.trim);
+    // A torso much taller than wide carries the hips below it, folded in.
+    const int chest = h > w * 135 / 100 ? h * 65 / 100 : h;
+    if (chest < h) roundedPanel(image, {r.left + 1, r.top + chest - 6, r.right - 1, r.bottom}, 4, look.legs);
+    const HostRect t = {r.left, r.top, r.right, r.top + chest};
+    roundedPanel(image, t, std::max(2, std::min(w, chest) / 6), look.suit);
+    // The jacket's opening at the neck, toward the front.
+    const int openTop = t.top + 1, openX = t.left + w * 11 / 20;
+    fillTriangle(image, openX - w / 8, openTop, openX + w / 5, openTop, openX + w / 20, openTop + chest / 3, look.skin);
+    drawLine(image, openX + w / 5, openTop, openX + w / 20, openTop + chest / 3, 1, kInk);
+    if (belt && chest >= 20) panel(image, {t.left + 1, t.bottom - std::max(4, chest / 7), t.right - 1, t.bottom - 1}, look.trim);
 }
 
-void paintLegs(RgbImage* image, const HostRect& r, const CastLook& look)
+// Hips across the whole top, so whatever stands on them meets them; two
+// legs down to the bottom row. Tucked legs fold their knees up in front.
+void paintLegs(RgbImage* image, const HostRect& r, const CastLook& look, bool tucked)
 {
     const int w = rectWidth(r), h = rectHeight(r);
     const int thick = std::max(6, std::min(w / 4, 22));
-    const int hipY = r.top + thick / 2 + 1, footY = r.bottom - thick / 2 - 2;
+    const int hipH = std::max(5, std::min(h / 8, thick));
+    const int footY = r.bottom - thick / 2 - 2;
     const int backFoot = r.left + thick / 2 + 1, frontFoot = r.right - thick / 2 - 2;
     const int hipBack = r.left + w * 2 / 5, hipFront = r.left + w * 3 / 5;
-    const int kneeY = r.top + h / 2;
-    stroke(image, hipBack, hipY, (hipBack + backFoot) / 2, kneeY, thick, shade(look.legs, 0.8));
-    stroke(image, (hipBack + backFoot) / 2, kneeY, backFoot, footY, thick, shade(look.legs, 0.8));
-    stroke(image, hipFront, hipY, (hipFront + frontFoot) / 2, kneeY, thick, look.legs);
-    stroke(image, (hipFront + frontFoot) / 2, kneeY, frontFoot, footY, thick, look.legs);
+    const int hipY = r.top + hipH / 2 + 1;
+    const Rgb far = shade(look.legs, 0.8);
+    if (w <= 50 && !tucked) {
+        // Narrow: the one leg it stands on, the other one kicks elsewhere.
+        const int leg = std::max(8, w * 2 / 5);
+        const int x = r.left + w / 2;
+        stroke(image, x, hipY, x - w / 10, footY, leg, look.legs);
+        panel(image, {x - w / 10 - leg / 2 - 1, r.bottom - std::max(3, leg / 2) - 1, std::min(r.right, x - w / 10 + leg / 2 + 4),
+                      r.bottom},
+              kInk);
+        panel(image, {x - leg / 2 - 2, r.top, x + leg / 2 + 3, r.top + hipH + 2}, look.legs);
+        return;
+    }
+    if (tucked) {
+        const int kneeY = r.top + h * 2 / 5;
+        stroke(image, hipBack, hipY, r.right - thick, kneeY, thick, far);
+        stroke(image, r.right - thick, kneeY, (backFoot + frontFoot) / 2, footY, thick, far);
+        stroke(image, hipFront, hipY, frontFoot, kneeY - thick / 2, thick, look.legs);
+        stroke(image, frontFoot, kneeY - thick / 2, frontFoot - thick / 2, footY, thick, look.legs);
+    } else {
+        const int kneeY = r.top + h / 2;
+        stroke(image, hipBack, hipY, (hipBack + backFoot) / 2, kneeY, thick, far);
+        stroke(image, (hipBack + backFoot) / 2, kneeY, backFoot, footY, thick, far);
+        stroke(image, hipFront, hipY, (hipFront + frontFoot) / 2, kneeY, thick, look.legs);
+        stroke(image, (hipFront + frontFoot) / 2, kneeY, frontFoot, footY, thick, look.legs);
+    }
     const int shoe = std::max(3, thick / 2);
-    panel(image, {backFoot - thick / 2, r.bottom - shoe - 1, backFoot + thick / 2 + 2, r.bottom}, kInk);
-    panel(image, {frontFoot - thick / 2, r.bottom - shoe - 1, std::min(r.right, frontFoot + thick / 2 + 3), r.bottom},
-          kInk);
-    if (h >= 60) panel(image, {hipBack - thick / 2, r.top, hipFront + thick / 2 + 1, r.top + std::max(4, thick / 2)},
-                       look.trim);
+    const int feet[2] = {tucked ? (backFoot + frontFoot) / 2 : backFoot, tucked ? frontFoot - thick / 2 : frontFoot};
+    for (int foot : feet)
+        panel(image, {foot - thick / 2 - 1, r.bottom - shoe - 1, std::min(r.right, foot + thick / 2 + 3), r.bottom},
+              kInk);
+    // The seat of the trousers joins both legs under the belt.
+    panel(image, {hipBack - thick / 2 - 1, r.top, hipFront + thick / 2 + 2, r.top + hipH + 2}, look.legs);
 }
 
-// A long piece: a sleeve or a trouser leg to its end at the front (or at
-// the bottom for an upright one), where the fist or the foot is.
-void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, bool leg)
+// ---- Limbs, hands and feet ------------------------------------------------------
+
+// A limb from where it meets the body (its root) to its free end, which
+// ends in a hand or a shoe unless a piece of its own carries it on. A
+// squarish box holds a bent limb: an arm drops and reaches across, a leg
+// reaches out to the knee and drops to the foot.
+void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const PartRole& role, Point root,
+               bool hasRoot)
 {
+    const bool leg = role.kind == PART_LEG;
     const int w = rectWidth(r), h = rectHeight(r);
+    const double a = double(w) / std::max(h, 1);
+    const bool bent = (leg ? a > 0.5 && a < 1.45 : a > 0.62 && a < 1.6) && std::min(w, h) >= 18;
+    const int thick = std::clamp(std::min(w, h) * (bent ? 2 : 3) / 5, 4, leg ? 22 : 16);
+    Rgb colour = leg ? look.legs : look.suit;
+    if (role.behind) colour = shade(colour, 0.78);
+    const int inset = thick / 2 + 1;
     const bool across = w >= h;
-    const int thick = std::max(4, std::min(across ? h : w, 24) * 2 / 3);
-    const int endSize = std::max(5, std::min(across ? h : w, 26));
-    int x0, y0, x1, y1;
-    if (across) {
-        x0 = r.left + thick / 2 + 1;
-        y0 = x1 = 0;
-        y0 = r.top + h / 2;
-        x1 = r.right - endSize;
-        y1 = r.top + h / 2;
-    } else {
-        x0 = x1 = r.left + w / 2;
-        y0 = r.top + thick / 2 + 1;
-        y1 = r.bottom - endSize;
+    if (!hasRoot) root = across ? Point{r.left + inset, (r.top + r.bottom) / 2} : Point{(r.left + r.right) / 2, r.top + inset};
+    // An upright limb hangs from the top of where it meets the body, or
+    // rises from its bottom when it meets the body only there.
+    if (hasRoot && !across && !bent) {
+        const Frame frame = {r, role.box};
+        const int top = frame.toY(role.attach.top), bottom = frame.toY(role.attach.bottom);
+        root.y = (top + bottom) / 2 >= (r.top + r.bottom) / 2 + h / 4 ? bottom : top;
     }
-    stroke(image, x0, y0, x1, y1, thick, leg ? look.legs : look.suit);
-    const HostRect end = across ? HostRect{r.right - endSize - 1, r.top + (h - endSize) / 2, r.right - 1,
-                                           r.top + (h - endSize) / 2 + endSize}
-                                : HostRect{r.left + (w - endSize) / 2, r.bottom - endSize - 1,
-                                           r.left + (w - endSize) / 2 + endSize, r.bottom - 1};
+    // A bent leg starts at the hip, on top of where it meets the body.
+    if (hasRoot && bent && leg) root.y = Frame{r, role.box}.toY(role.attach.top);
+    root.x = std::clamp(root.x, r.left + inset, r.right - 1 - inset);
+    root.y = std::clamp(root.y, r.top + inset, r.bottom - 1 - inset);
+    const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+    const int farX = root.x < cx ? r.right - 1 - inset : r.left + inset;
+    const int farY = root.y < cy || (bent && leg) ? r.bottom - 1 - inset : r.top + inset;
+    const int endSize = std::max(5, std::min(thick + 4, std::min(w, h)));
+    Point tip;
+    if (bent) {
+        const Point elbow = leg ? Point{farX, root.y} : Point{root.x, farY};
+        tip = {farX, farY};
+        stroke(image, root.x, root.y, elbow.x, elbow.y, thick, colour);
+        stroke(image, elbow.x, elbow.y, tip.x, tip.y, thick, colour);
+    } else {
+        tip = across ? Point{farX, root.y} : Point{root.x, farY};
+        // A kick off the floor rises from the hip to the foot.
+        if (leg && across && role.box.bottom < -30 && rectHeight(r) >= 3 * inset) {
+            root.y = r.bottom - 1 - inset;
+            tip.y = r.top + inset;
+        }
+        if (role.carriedOn) {
+            // Right to the edge, where the hand or foot piece takes over.
+            if (across) tip.x = root.x < cx ? r.right - 1 : r.left;
+            else tip.y = root.y < cy ? r.bottom - 1 : r.top;
+        }
+        stroke(image, root.x, root.y, tip.x, tip.y, thick, colour);
+        // On to the box's edge behind the root, so the limb meets the body there.
+        if (across) {
+            const int from = root.x < cx ? r.left : root.x, to = root.x < cx ? root.x + 1 : r.right;
+            fillRect(image, {from, root.y - thick / 2, to, root.y - thick / 2 + thick}, colour);
+        }
+    }
+    if (role.carriedOn && !bent) return;
+    const HostRect end = {tip.x - endSize / 2, tip.y - endSize / 2, tip.x - endSize / 2 + endSize, tip.y - endSize / 2 + endSize};
     if (leg)
         roundedPanel(image, end, 2, kInk, kInk);
     else
         fillEllipse(image, end, look.skin);
-    if (!leg && across) fillRect(image, {x1 - 2, r.top + (h - thick) / 2, x1 + 1, r.top + (h + thick) / 2}, look.trim);
 }
 
-void paintFist(RgbImage* image, const HostRect& r, const CastLook& look)
+void paintFist(RgbImage* image, const HostRect& r, const CastLook& look, int cuffSide)
 {
+    const int w = rectWidth(r), h = rectHeight(r);
     fillEllipse(image, r, look.skin);
+    HostRect cuff = {r.left + 1, r.top + h / 3, r.left + w / 3, r.bottom - h / 3};
+    if (cuffSide == 1) cuff = {r.right - w / 3, r.top + h / 3, r.right - 1, r.bottom - h / 3};
+    if (cuffSide == 2) cuff = {r.left + w / 3, r.top + 1, r.right - w / 3, r.top + h / 3};
+    if (cuffSide == 3) cuff = {r.left + w / 3, r.bottom - h / 3, r.right - w / 3, r.bottom - 1};
+    fillRect(image, cuff, look.trim);
+}
+
+// A shoe along the bottom with the trouser's end over it.
+void paintFoot(RgbImage* image, const HostRect& r, const CastLook& look)
+{
+    const int h = rectHeight(r);
+    panel(image, {r.left, r.top, r.right, r.top + std::max(2, h / 3)}, look.legs);
+    roundedPanel(image, {r.left, r.top + h / 4, r.right, r.bottom}, 2, kInk, kInk);
+}
+
+// ---- Whole figures -----------------------------------------------------------------
+
+// The figure but its head: torso from the top, where the head sits, then
+// the legs; crouched low when it is short on the floor, tucked in the air.
+void paintBody(RgbImage* image, const HostRect& r, const CastLook& look, bool grounded)
+{
     const int w = rectWidth(r), h = rectHeight(r);
-    fillRect(image, {r.left + 1, r.top + h / 3, r.left + w / 3, r.bottom - h / 3}, look.trim);  // the cuff
-}
-
-void paintDetail(RgbImage* image, const HostRect& r, const CastLook& look)
-{
-    fillRect(image, r, look.trim);
-}
-
-void paintShadow(RgbImage* image, const HostRect& r)
-{
-    fillEllipse(image, {r.left, r.top + 2, r.right, r.bottom - 2}, {36, 36, 48}, {36, 36, 48}, 0);
-}
-
-// The whole fighter, upright, in profile toward the front.
-void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look)
-{
-    const int w = rectWidth(r), h = rectHeight(r);
-    const int headH = std::max(10, std::min(h / 6, w * 3 / 5));
+    const bool crouch = grounded && h < 145;
+    const bool tucked = !grounded && h < w * 13 / 10;
     const int cx = r.left + w / 2;
-    const HostRect head = {cx - headH * 2 / 5 + 2, r.top + 1, cx + headH * 2 / 5 + 4, r.top + 1 + headH};
-    const int shoulders = head.bottom + 2, hips = r.top + h * 55 / 100;
-    paintLegs(image, {r.left + w / 6, hips - 4, r.right - w / 6, r.bottom}, look);
-    paintTorso(image, {cx - w / 4, shoulders, cx + w / 4, hips + 2}, look);
-    paintLimb(image, {cx, shoulders + 4, std::min(r.right, cx + w / 2), shoulders + 4 + std::max(12, h / 10)}, look,
-              false);
-    paintHead(image, head, look);
+    const int hips = r.top + h * (crouch ? 42 : tucked ? 50 : 45) / 100;
+    const int half = std::max(8, std::min(w / 3, 30));
+    paintLegs(image, {r.left + w / 10, hips - 4, r.right - w / 10, r.bottom}, look, tucked || crouch);
+    paintTorso(image, {cx - half, r.top, cx + half, hips + 2}, look, true);
+    // The near arm, bent in guard across the chest.
+    const int armY = r.top + std::max(6, (hips - r.top) / 4);
+    const int handX = std::min(r.right - 6, cx + half + 8), handY = armY + std::max(6, (hips - r.top) / 3);
+    stroke(image, cx, armY, handX, handY, std::max(5, half / 3), shade(look.suit, 1.1));
+    fillEllipse(image, {handX - 5, handY - 5, handX + 5, handY + 5}, look.skin);
 }
 
-// The whole fighter on the floor: legs to the front, head at the back.
-void paintLying(RgbImage* image, const HostRect& r, const CastLook& look)
+enum WholePose { POSE_STAND, POSE_REACH, POSE_KICK, POSE_CROUCH };
+
+// The whole fighter in one piece, head and all; the head as large as the
+// fighter's head pieces are, so it matches the cels around it.
+void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool grounded, int headSize)
+{
+    const int w = rectWidth(r), h = rectHeight(r);
+    WholePose pose = POSE_STAND;
+    if (h >= 3 * w) pose = POSE_REACH;
+    else if (grounded && h < 140) pose = POSE_CROUCH;
+    else if (grounded && w * 100 >= h * 65) pose = POSE_KICK;
+    const int cx = r.left + w / 2;
+    if (pose == POSE_REACH) {
+        // Stretched out: arms up over the head, legs straight, toes down.
+        const int headH = std::min({w * 3 / 5, h / 6, headSize});
+        const int headTop = r.top + h / 6;
+        const int shoulders = headTop + headH + 2, hips = r.top + h * 55 / 100;
+        const int half = std::max(6, w / 4);
+        const int arm = std::max(5, w / 8);
+        stroke(image, cx - half + arm / 2, shoulders + 2, cx - half / 2, r.top + arm, arm, shade(look.suit, 0.8));
+        stroke(image, cx + half - arm / 2, shoulders + 2, cx + half / 2, r.top + arm, arm, look.suit);
+        fillEllipse(image, {cx - half / 2 - arm, r.top, cx - half / 2 + arm, r.top + 2 * arm}, look.skin);
+        fillEllipse(image, {cx + half / 2 - arm, r.top, cx + half / 2 + arm, r.top + 2 * arm}, look.skin);
+        const int leg = std::max(6, w / 5);
+        stroke(image, cx - leg / 2 - 1, hips, cx - leg / 2 - 2, r.bottom - leg, leg, shade(look.legs, 0.8));
+        stroke(image, cx + leg / 2 + 1, hips, cx + leg / 2 + 3, r.bottom - leg, leg, look.legs);
+        roundedPanel(image, {cx - leg - 3, r.bottom - leg - 2, cx - 1, r.bottom}, 2, kInk, kInk);
+        roundedPanel(image, {cx + 1, r.bottom - leg - 2, cx + leg + 5, r.bottom}, 2, kInk, kInk);
+        paintTorso(image, {cx - half, shoulders, cx + half, hips + 4}, look, true);
+        paintHead(image, {cx - headH * 2 / 5, headTop, cx + headH * 2 / 5 + 2, shoulders + 1}, look, true,
+                  {cx, shoulders + 2});
+        return;
+    }
+    if (pose == POSE_KICK) {
+        // On the back leg, the front one thrown out at the hips.
+        const int headH = std::max(12, std::min({h / 4, w / 3, headSize}));
+        const int bodyX = r.left + w * 3 / 10;
+        const int headTop = r.top + 1, shoulders = headTop + headH + 2, hips = r.top + h * 50 / 100;
+        const int half = std::max(8, w / 7);
+        const int leg = std::max(8, std::min(w / 8, 22));
+        stroke(image, bodyX, hips, bodyX - leg / 2, r.bottom - leg / 2 - 2, leg, shade(look.legs, 0.8));
+        roundedPanel(image, {bodyX - leg - 2, r.bottom - leg / 2 - 3, bodyX + leg / 2 + 2, r.bottom}, 2, kInk, kInk);
+        stroke(image, bodyX + half / 2, hips, r.right - leg, hips - h / 12, leg, look.legs);
+        roundedPanel(image, {r.right - leg - 4, hips - h / 12 - leg / 2 - 2, r.right, hips - h / 12 + leg / 2 + 2}, 2,
+                     kInk, kInk);
+        paintTorso(image, {bodyX - half, shoulders, bodyX + half, hips + 4}, look, true);
+        paintHead(image, {bodyX - headH * 2 / 5, headTop, bodyX + headH * 2 / 5 + 2, shoulders + 1}, look, true,
+                  {bodyX, shoulders + 2});
+        return;
+    }
+    const int headH = std::max(10, std::min({h / (pose == POSE_CROUCH ? 3 : 4), w * 3 / 5, headSize}));
+    const int headX = pose == POSE_CROUCH ? r.left + w * 3 / 5 : cx;
+    const HostRect head = {headX - headH * 2 / 5, r.top + 1, headX + headH * 2 / 5 + 2, r.top + 1 + headH};
+    const int shoulders = head.bottom + 1, hips = r.top + h * 55 / 100;
+    paintLegs(image, {r.left + w / 8, hips - 4, r.right - w / 8, r.bottom}, look, pose == POSE_CROUCH);
+    const int half = std::max(6, w / 4);
+    paintTorso(image, {headX - half, shoulders, headX + half, hips + 2}, look, true);
+    const int armY = shoulders + std::max(4, (hips - shoulders) / 5);
+    stroke(image, headX, armY, std::min(r.right - 5, headX + half + 10), armY + std::max(6, (hips - shoulders) / 4),
+           std::max(5, half / 3), shade(look.suit, 1.1));
+    paintHead(image, {head.left, head.top, head.right, shoulders + 1}, look, true, {headX, shoulders + 2});
+}
+
+// The figure along the floor or thrown flat: the head at one end (unless a
+// piece of its own is the head), the legs toward the other.
+void paintLying(RgbImage* image, const HostRect& r, const CastLook& look, bool ownHead, bool headFront)
 {
     const int w = rectWidth(r), h = rectHeight(r);
     const int headW = std::max(10, std::min(h, w / 5));
-    paintTorso(image, {r.left + headW - 2, r.top + h / 5, r.left + w / 2 + 4, r.bottom - 1}, look);
-    paintLimb(image, {r.left + w / 2, r.top + h / 3, r.right, r.bottom - 1}, look, true);
-    paintHead(image, {r.left, r.bottom - headW, r.left + headW, r.bottom}, look);
+    const int torsoL = headFront ? r.left + w / 2 - 4 : r.left + (ownHead ? 0 : headW - 2);
+    const int torsoR = headFront ? r.right - (ownHead ? 0 : headW - 2) : r.left + w / 2 + 4;
+    const int legsL = headFront ? r.left : r.left + w / 2;
+    const int legsR = headFront ? r.left + w / 2 : r.right;
+    const int thick = std::clamp(h * 2 / 5, 6, 22);
+    const int legY = r.bottom - thick / 2 - 2;
+    const int hipX = headFront ? torsoL + 4 : torsoR - 4;
+    const int footX = headFront ? legsL + thick / 2 + 2 : legsR - thick / 2 - 3;
+    stroke(image, hipX, legY - thick / 3, footX, legY, thick, shade(look.legs, 0.8));
+    stroke(image, hipX, legY - thick, footX, legY - thick / 2, thick, look.legs);
+    roundedPanel(image, {footX - thick / 2 - 1, legY - thick, footX + thick / 2 + 2, r.bottom}, 2, kInk, kInk);
+    paintTorso(image, {torsoL, r.top + h / 5, torsoR, r.bottom - 1}, look, false);
+    if (!ownHead) {
+        const HostRect head = headFront ? HostRect{r.right - headW, r.bottom - headW, r.right, r.bottom}
+                                        : HostRect{r.left, r.bottom - headW, r.left + headW, r.bottom};
+        paintHead(image, head, look, true, {headFront ? head.left : head.right, (head.top + head.bottom) / 2});
+    }
+}
+
+// ---- Shadows, effects, trails --------------------------------------------------------
+
+void paintShadow(RgbImage* image, const HostRect& r)
+{
+    fillEllipse(image, r, {36, 36, 48}, {36, 36, 48}, 0);
 }
 
 void paintEffect(RgbImage* image, const HostRect& r, const CastLook& look, int index)
@@ -234,37 +378,66 @@ void paintDust(RgbImage* image, const HostRect& r)
     }
 }
 
-// The whole fighter below the neck.
-void paintBody(RgbImage* image, const HostRect& r, const CastLook& look)
+// A thin line of light, or for a broad piece the speed lines of a blow:
+// light strokes with the figure showing between them.
+void paintStreak(RgbImage* image, const HostRect& r, const CastLook& look)
 {
     const int w = rectWidth(r), h = rectHeight(r);
-    const int cx = r.left + w / 2, hips = r.top + h * 45 / 100;
-    paintLegs(image, {r.left + w / 8, hips - 4, r.right - w / 8, r.bottom}, look);
-    paintTorso(image, {cx - w / 3, r.top + 1, cx + w / 3, hips + 2}, look);
-    paintLimb(image, {cx, r.top + 6, r.right, r.top + 6 + std::max(10, h / 8)}, look, false);
+    const Rgb light = mix(look.trim, kWhite, 0.55);
+    if (std::min(w, h) <= 8) {
+        fillRect(image, r, light);
+        if (std::min(w, h) >= 4) {
+            const HostRect core = w >= h ? HostRect{r.left + w / 4, r.top + 1, r.right - 1, r.bottom - 1}
+                                         : HostRect{r.left + 1, r.top + h / 4, r.right - 1, r.bottom - 1};
+            fillRect(image, core, kWhite);
+        }
+        return;
+    }
+    const bool across = w >= h;
+    const int lines = (across ? h : w) / 6 + 1;
+    for (int i = 0; i < lines; ++i) {
+        const int offset = 2 + i * 6;
+        const int inset = (i * 37) % std::max(1, (across ? w : h) / 4);
+        if (across)
+            fillRect(image, {r.left + inset, r.top + offset, r.right, r.top + offset + 2}, light);
+        else
+            fillRect(image, {r.left + offset, r.top + inset, r.left + offset + 2, r.bottom}, light);
+    }
 }
 
-void paintPiece(RgbImage* image, const SpritePiece& p, const CastLook& look, bool effectSheet, bool ownHead,
-                int index)
+void paintDetail(RgbImage* image, const HostRect& r, const CastLook& look)
+{
+    fillRect(image, r, mix(look.trim, kWhite, 0.4));
+}
+
+void paintPiece(RgbImage* image, const SpritePiece& p, const PartRole& role, const CastLook& look, int index,
+                int headSize)
 {
     const HostRect r = {p.srcLeft, p.srcTop, p.srcRight, p.srcBottom};
+    const Frame frame = {r, role.box};
     ClipTo clip(r);
-    int kind = classify(p, effectSheet);
-    if (kind == PART_WHOLE && ownHead) kind = PART_BODY;
-    switch (kind) {
+    const bool attached = hasArea(role.attach);
+    const Point attach = attached ? frame.centreOf(role.attach) : Point{0, 0};
+    switch (role.kind) {
     case PART_DETAIL: paintDetail(image, r, look); break;
+    case PART_STREAK: paintStreak(image, r, look); break;
     case PART_SHADOW: paintShadow(image, r); break;
-    case PART_WHOLE: paintWhole(image, r, look); break;
-    case PART_LYING: paintLying(image, r, look); break;
-    case PART_BODY: paintBody(image, r, look); break;
-    case PART_LEGS: paintLegs(image, r, look); break;
-    case PART_FIST: paintFist(image, r, look); break;
-    case PART_HEAD: paintHead(image, r, look); break;
-    case PART_ARM: paintLimb(image, r, look, false); break;
-    case PART_LEG: paintLimb(image, r, look, true); break;
-    case PART_TORSO: paintTorso(image, r, look); break;
-    case PART_EFFECT: paintEffect(image, r, look, index); break;
     case PART_DUST: paintDust(image, r); break;
+    case PART_EFFECT: paintEffect(image, r, look, index); break;
+    case PART_WHOLE: paintWhole(image, r, look, role.grounded, headSize); break;
+    case PART_LYING: {
+        const bool headFront = role.hasHead && role.head.left + role.head.right > role.box.left + role.box.right;
+        paintLying(image, r, look, role.hasHead, headFront);
+        break;
+    }
+    case PART_BODY: paintBody(image, r, look, role.grounded); break;
+    case PART_LEGS: paintLegs(image, r, look, !role.grounded && rectHeight(r) < rectWidth(r) * 13 / 10); break;
+    case PART_TORSO: paintTorso(image, r, look, true); break;
+    case PART_HEAD: paintHead(image, r, look, attached, attach); break;
+    case PART_ARM:
+    case PART_LEG: paintLimb(image, r, look, role, attach, attached); break;
+    case PART_FIST: paintFist(image, r, look, attached ? sideToward(r, attach) : 0); break;
+    case PART_FOOT: paintFoot(image, r, look); break;
     }
 }
 
@@ -291,29 +464,55 @@ void paintWave(RgbImage* image, const HostRect& r, int phase, bool front)
     }
 }
 
-// True for a piece that some cel draws together with a head piece.
-bool drawnWithAHead(const FighterRow& fighter, const SpritePiece* piece)
+// All of a fighter's sheets, painted together once: the joins need every
+// sheet of a cel at hand.
+struct PaintedFighter {
+    bool done = false;
+    bool ok = false;
+    RgbImage sheets[FIGHTER_MAX_SHEETS];
+};
+
+PaintedFighter gPainted[FIGHTER_COUNT];
+
+bool paintFighter(const FighterRow& fighter, PaintedFighter* painted)
 {
-    int runStart = 0;
-    for (int i = 0; i < fighter.entryCount; ++i) {
-        if (fighter.entries[i].last == 0 && i + 1 < fighter.entryCount) continue;
-        bool hasPiece = false, hasHead = false;
-        for (int k = runStart; k <= i; ++k) {
-            const SpritePiece* p = fighter.entries[k].piece;
-            if (p == nullptr) continue;
-            hasPiece |= p == piece;
-            hasHead |= p != piece && classify(*p, false) == PART_HEAD;
-        }
-        if (hasPiece && hasHead) return true;
-        runStart = i + 1;
+    for (int k = 0; k < FIGHTER_MAX_SHEETS; ++k) {
+        if (fighter.files[k] == nullptr) continue;
+        const PictureSize* size = findPictureSize(fighter.files[k]);
+        if (size == nullptr) return false;
+        RgbImage& sheet = painted->sheets[k];
+        sheet.width = size->width;
+        sheet.height = size->height;
+        sheet.pixels.assign(size_t(sheet.width) * size_t(sheet.height), kKeyGreen);
     }
-    return false;
+    static PartRole roles[FIGHTER_MAX_PIECES];
+    if (fighter.pieceCount > FIGHTER_MAX_PIECES) return false;
+    inferPartRoles(fighter, roles);
+    const CastLook& look = gCast[fighter.cast];
+    // The tallest head piece gives the fighter's head size.
+    int headSize = 40;
+    for (int i = 0, best = 0; i < fighter.pieceCount; ++i)
+        if (roles[i].kind == PART_HEAD && rectHeight(roles[i].box) > best) best = headSize = rectHeight(roles[i].box);
+    for (int i = 0; i < fighter.pieceCount; ++i) {
+        const SpritePiece& piece = fighter.pieces[i];
+        if (piece.sheet < 0 || piece.sheet >= FIGHTER_MAX_SHEETS || fighter.files[piece.sheet] == nullptr) continue;
+        RgbImage& sheet = painted->sheets[piece.sheet];
+        if (!rectInside(sheet, {piece.srcLeft, piece.srcTop, piece.srcRight, piece.srcBottom}))
+            continue;  // the content test names such a piece
+        bool again = false;  // a picture two pieces share is painted once
+        for (int k = 0; k < i && !again; ++k) again = samePicture(fighter.pieces[k], piece);
+        if (!again) paintPiece(&sheet, piece, roles[i], look, i, headSize);
+    }
+    joinFighterCels(fighter, painted->sheets);
+    return true;
 }
 
-const FighterRow* findFighter(const char* file, int* sheet)
+}  // namespace
+
+const FighterRow* findFighterSheet(const char* file, int* sheet)
 {
-    for (const FighterRow& fighter : kFighters)
-        for (int k = 0; k < kMaxSheets; ++k)
+    for (const FighterRow& fighter : gFighterRows)
+        for (int k = 0; k < FIGHTER_MAX_SHEETS; ++k)
             if (fighter.files[k] != nullptr && std::strcmp(fighter.files[k], file) == 0) {
                 *sheet = k;
                 return &fighter;
@@ -321,26 +520,19 @@ const FighterRow* findFighter(const char* file, int* sheet)
     return nullptr;
 }
 
-}  // namespace
-
 bool paintFighterSheet(const PictureSize& size, RgbImage* image)
 {
     int sheet = -1;
-    const FighterRow* fighter = findFighter(size.file, &sheet);
-    if (fighter == nullptr) {
-        // A fighter whose pieces we cannot read keeps the labelled sheet.
-        if (!paintPlaceholder(size, image)) return false;
-    } else {
-        const CastLook& look = gCast[fighter->cast];
-        const bool effects = (fighter->effectSheets >> sheet) & 1u;
-        for (int i = 0; i < fighter->pieceCount; ++i) {
-            const SpritePiece& piece = fighter->pieces[i];
-            if (piece.sheet != sheet) continue;
-            const HostRect r = {piece.srcLeft, piece.srcTop, piece.srcRight, piece.srcBottom};
-            if (!rectInside(*image, r)) continue;  // the content test names such a piece
-            paintPiece(image, piece, look, effects, drawnWithAHead(*fighter, &piece), i);
-        }
+    const FighterRow* fighter = findFighterSheet(size.file, &sheet);
+    if (fighter == nullptr) return paintPlaceholder(size, image);  // a fighter whose pieces we cannot read
+    PaintedFighter& painted = gPainted[fighter - gFighterRows];
+    if (!painted.done) {
+        painted.done = true;
+        painted.ok = paintFighter(*fighter, &painted);
     }
+    const RgbImage& ours = painted.sheets[sheet];
+    if (!painted.ok || ours.width != image->width || ours.height != image->height) return false;
+    image->pixels = ours.pixels;
     // CPU character 1's wave lies on its first and third sheets.
     const bool front = std::strcmp(size.file, "tCr3_01.bmp") == 0;
     if (front || std::strcmp(size.file, "tCr3_03.bmp") == 0) {

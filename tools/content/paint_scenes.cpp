@@ -100,27 +100,68 @@ void paintCastleHall(RgbImage* image)
 
 // ---- Cards -------------------------------------------------------------------
 
+// A card is shown in every scene that loads it: the meeting opens on it
+// with the two portraits drawn over it, and the same picture, without them,
+// closes the meeting before the fight and opens the scene after it, won or
+// lost. So it names the place and the two who meet there, never a chapter
+// or an outcome, and leaves the floor bare where the portraits stand.
+enum CardPlace { PLACE_TOWN, PLACE_FOREST, PLACE_CASTLE, PLACE_ENDING };
+
 struct CardRow {
     const char* file;
+    CardPlace place;
     const char* title;
-    int rival;  // the cast member the card is about; -1 the ending
+    int rival;  // the cast member met there; -1 on the ending's card
 };
 
 const CardRow kCards[] = {
-    {"gSV1.bmp", "CHAPTER ONE", CAST_RIVAL_0},
-    {"gSV2.bmp", "CHAPTER TWO", CAST_RIVAL_1},
-    {"gSV3.bmp", "CHAPTER THREE", CAST_RIVAL_2},
-    {"gSVF.bmp", "THE END", -1},
+    {"gSV1.bmp", PLACE_TOWN, "THE TOWN", CAST_RIVAL_0},      // with the street of gS2p1
+    {"gSV2.bmp", PLACE_FOREST, "THE FOREST", CAST_RIVAL_1},  // with the forest of gS3p1
+    {"gSV3.bmp", PLACE_CASTLE, "THE CASTLE", CAST_RIVAL_2},  // with the hall of gS5p1
+    {"gSVF.bmp", PLACE_ENDING, "", -1},                      // opens and closes the ending
 };
 
-// A card: the hero's colour on the left, the rival's on the right, the
-// chapter's name at the top; spotlights where the opening card stands the
-// two portraits (hero at 155-229, rival at 390-477, feet near row 436).
-void paintCard(RgbImage* image, const CardRow& card)
+// The place in a medallion between where the two portraits stand.
+void paintPlaceMark(RgbImage* image, CardPlace place, const HostRect& r)
+{
+    fillEllipse(image, r, {248, 236, 200}, {240, 196, 64}, 3);
+    ClipTo clip({r.left + 6, r.top + 6, r.right - 6, r.bottom - 6});
+    const int cx = (r.left + r.right) / 2, bottom = r.bottom - 14, w = rectWidth(r);
+    switch (place) {
+    case PLACE_TOWN:
+        for (int i = -1; i <= 1; ++i) {
+            const int left = cx + i * w / 4 - w / 9, top = bottom - w / 3 + (i == 0 ? -8 : 4);
+            panel(image, {left, top, left + w * 2 / 9, bottom}, i == 0 ? Rgb{236, 224, 196} : Rgb{232, 204, 160});
+            fillTriangle(image, left - 3, top, left + w * 2 / 9 + 3, top, left + w / 9, top - w / 7, {168, 64, 56});
+            panel(image, {left + w / 14, top + 8, left + w / 14 + 8, top + 18}, {104, 148, 200});
+        }
+        break;
+    case PLACE_FOREST:
+        for (int i = -1; i <= 1; ++i) {
+            const int x = cx + i * w / 4, top = bottom - w / 2 + (i == 0 ? -6 : 6);
+            fillRect(image, {x - 3, bottom - 14, x + 3, bottom}, {84, 56, 40});
+            fillTriangle(image, x - w / 7, bottom - 12, x + w / 7, bottom - 12, x, top, {40, 92, 64});
+        }
+        break;
+    case PLACE_CASTLE:
+        panel(image, {cx - w / 4, bottom - w / 4, cx + w / 4, bottom}, {150, 146, 168});
+        panel(image, {cx - w / 10, bottom - w / 2, cx + w / 10, bottom}, {168, 164, 186});
+        for (int k = -1; k <= 1; k += 2) fillRect(image, {cx + k * w / 10 - 2, bottom - w / 2 - 6, cx + k * w / 10 + 2, bottom - w / 2}, {168, 164, 186});
+        panel(image, {cx - 4, bottom - 14, cx + 4, bottom}, {48, 40, 56});
+        fillTriangle(image, cx, bottom - w / 2 - 20, cx, bottom - w / 2 - 8, cx + 12, bottom - w / 2 - 14, {200, 44, 40});
+        break;
+    case PLACE_ENDING: break;
+    }
+}
+
+// The meeting's card: the hero's colour on the left, the rival's on the
+// right, the place and the two names at the top, the place's mark low in
+// the middle between the two portraits (hero at 155-229, rival at 390-477).
+void paintMeetingCard(RgbImage* image, const CardRow& card)
 {
     const int w = image->width, h = image->height;
     const Rgb left = shade(gCast[CAST_HERO].suit, 0.6);
-    const Rgb right = card.rival >= 0 ? shade(gCast[card.rival].suit, 0.6) : Rgb{72, 48, 112};
+    const Rgb right = shade(gCast[card.rival].suit, 0.6);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool leftSide = x < w / 2 + (h / 2 - y) / 3;
@@ -128,18 +169,41 @@ void paintCard(RgbImage* image, const CardRow& card)
             if (std::abs(x - (w / 2 + (h / 2 - y) / 3)) < 3) c = {240, 196, 64};
             put(image, x, y, (x / 8 + y / 8) % 2 ? c : shade(c, 0.9));
         }
-    roundedPanel(image, {40, 92, w - 40, 170}, 10, {16, 16, 40}, {240, 196, 64});
-    drawCentredText(image, {50, 96, w - 50, 166}, card.title, 6, {255, 232, 120}, true);
-    if (card.rival >= 0) {
-        fillEllipse(image, {140, 420, 244, 446}, shade(left, 1.4), kInk);
-        fillEllipse(image, {376, 420, 492, 446}, shade(right, 1.4), kInk);
-        drawCentredText(image, {40, 176, w - 40, 200}, std::string(gCast[CAST_HERO].name) + "  AND  " + gCast[card.rival].name, 2,
-                        kWhite, true);
-    } else {
-        for (int i = 0; i < 7; ++i)
-            starBurst(image, {60 + i * 80, 260 + (i % 2) * 60, 100 + i * 80, 300 + (i % 2) * 60}, 5, 0.45,
-                      {255, 236, 120}, {200, 150, 40}, -1.5708);
-        drawCentredText(image, {40, 400, w - 40, 440}, "THANK YOU FOR PLAYING", 3, kWhite, true);
+    roundedPanel(image, {40, 44, w - 40, 122}, 10, {16, 16, 40}, {240, 196, 64});
+    drawCentredText(image, {50, 48, w - 50, 118}, card.title, 6, {255, 232, 120}, true);
+    drawCentredText(image, {40, 132, w - 40, 160},
+                    std::string(gCast[CAST_HERO].name) + "  AND  " + gCast[card.rival].name, 3, kWhite, true);
+    paintPlaceMark(image, card.place, {258, 300, 382, 424});
+    outlineRect(image, {0, 0, w, h}, 8, {16, 16, 40});
+}
+
+// The ending's card opens the ending and closes it: the three friends
+// together under the night sky, with their names.
+void paintEndingCard(RgbImage* image)
+{
+    const int w = image->width, h = image->height;
+    verticalGradient(image, {0, 0, w, h}, {16, 20, 64}, {96, 64, 128});
+    for (int i = 0; i < 40; ++i) {
+        const int x = 20 + (i * 149) % (w - 40), y = 16 + (i * 83) % 220;
+        if (i % 7 == 0)
+            starBurst(image, {x - 8, y - 8, x + 8, y + 8}, 5, 0.45, {255, 236, 120}, {200, 150, 40}, -1.5708);
+        else
+            fillRect(image, {x, y, x + 2, y + 2}, {248, 240, 200});
+    }
+    fillEllipse(image, {470, 40, 540, 110}, {248, 240, 200}, {248, 240, 200}, 0);  // the moon
+    fillRect(image, {0, 400, w, h}, {48, 56, 72});
+    fillRect(image, {0, 400, w, 403}, kInk);
+    roundedPanel(image, {60, 150, w - 60, 212}, 10, {16, 16, 40}, {240, 196, 64});
+    drawCentredText(image, {70, 154, w - 70, 208},
+                    std::string(gCast[CAST_COMPANION_A].name) + "  " + gCast[CAST_HERO].name + "  " +
+                        gCast[CAST_COMPANION_B].name,
+                    5, {255, 232, 120}, true);
+    // The hero in the middle, a companion at each side.
+    const int cast[3] = {CAST_COMPANION_A, CAST_HERO, CAST_COMPANION_B};
+    for (int i = 0; i < 3; ++i) {
+        const int cx = 200 + i * 120;
+        fillEllipse(image, {cx - 34, 398, cx + 34, 412}, {28, 32, 44}, {28, 32, 44}, 0);
+        paintStandingFigure(image, {cx - 30, 236 + (i == 1 ? 0 : 10), cx + 30, 406}, gCast[cast[i]], cx, -1);
     }
     outlineRect(image, {0, 0, w, h}, 8, {16, 16, 40});
 }
@@ -220,7 +284,10 @@ bool paintSceneCard(const PictureSize& size, RgbImage* image)
 {
     for (const CardRow& card : kCards)
         if (std::strcmp(card.file, size.file) == 0) {
-            paintCard(image, card);
+            if (card.rival >= 0)
+                paintMeetingCard(image, card);
+            else
+                paintEndingCard(image);
             return true;
         }
     return false;
