@@ -36,12 +36,16 @@
 // c60 t0..t9). Doubles are printed with %.4f.
 //
 // Shots: the frame shown by the flip of the chosen frames, saved as
-// DIR/frame-NNNNN.bmp.
+// DIR/frame-NNNNN.bmp; DIR is made when it is missing.
+//
+// Relative paths (--script, --trace, --shots) are taken from the folder the
+// runner was started in, not from the content folder it then works in.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
@@ -59,18 +63,13 @@
 #include "host/scripted/scripted.h"
 #include "platform/cycle_counters.h"
 #include "platform/shell.h"
+#include "headless/script.h"
 
 namespace {
 
-struct FrameInput {
-    std::vector<int> keys;
-    bool joystick = false;
-    HostJoystick joy{32767, 32767, 0};
-};
-
 struct Run {
     int frames = 600;
-    std::vector<FrameInput> input;  // by frame
+    InputScript script;
     bool random = false;
     std::mt19937 rng;
     FILE* trace = nullptr;
@@ -82,80 +81,24 @@ struct Run {
 
 Run gRun;
 
-bool parseInt(const std::string& text, long* value)
-{
-    char* end = nullptr;
-    *value = std::strtol(text.c_str(), &end, 0);
-    return !text.empty() && end != nullptr && *end == '\0';
-}
-
 bool loadScript(const char* path)
 {
-    FILE* file = std::fopen(path, "r");
+    FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
         std::fprintf(stderr, "halvorick-headless: cannot read the script %s\n", path);
         return false;
     }
-    char line[1024];
-    int lineNumber = 0;
-    bool ok = true;
-    while (ok && std::fgets(line, sizeof line, file) != nullptr) {
-        ++lineNumber;
-        if (char* hash = std::strchr(line, '#')) *hash = '\0';
-        std::vector<std::string> words;
-        for (char* word = std::strtok(line, " \t\r\n"); word != nullptr; word = std::strtok(nullptr, " \t\r\n"))
-            words.push_back(word);
-        if (words.empty()) continue;
-        long first = 0, last = 0;
-        std::string range = words[0];
-        size_t dash = range.find('-');
-        if (!parseInt(range.substr(0, dash), &first) ||
-            !parseInt(dash == std::string::npos ? range : range.substr(dash + 1), &last) || first < 0 ||
-            last < first || last > 10000000) {
-            std::fprintf(stderr, "%s:%d: bad frame range '%s'\n", path, lineNumber, range.c_str());
-            ok = false;
-            break;
-        }
-        FrameInput entry;
-        for (size_t i = 1; ok && i < words.size(); ++i) {
-            const std::string& word = words[i];
-            long value = 0;
-            if (word == "joy") {
-                entry.joystick = true;
-            } else if (word.rfind("x=", 0) == 0 && parseInt(word.substr(2), &value)) {
-                entry.joy.x = uint32_t(value);
-            } else if (word.rfind("y=", 0) == 0 && parseInt(word.substr(2), &value)) {
-                entry.joy.y = uint32_t(value);
-            } else if (word.rfind("buttons=", 0) == 0 && parseInt(word.substr(8), &value)) {
-                entry.joy.buttons = uint32_t(value);
-            } else {
-                int code = hostKeyCodeFromName(word.c_str());
-                if (code < 0) {
-                    std::fprintf(stderr, "%s:%d: unknown key '%s'\n", path, lineNumber, word.c_str());
-                    ok = false;
-                }
-                entry.keys.push_back(code);
-            }
-        }
-        if (!ok) break;
-        if (gRun.input.size() <= size_t(last)) gRun.input.resize(size_t(last) + 1);
-        for (long frame = first; frame <= last; ++frame) {
-            FrameInput& target = gRun.input[size_t(frame)];
-            target.keys.insert(target.keys.end(), entry.keys.begin(), entry.keys.end());
-            if (entry.joystick) {
-                target.joystick = true;
-                target.joy = entry.joy;
-            }
-        }
-    }
+    std::string text;
+    char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
     std::fclose(file);
-    return ok;
-}
-
-const FrameInput* inputFor(int frame)
-{
-    if (frame < 0 || size_t(frame) >= gRun.input.size()) return nullptr;
-    return &gRun.input[size_t(frame)];
+    std::string error;
+    if (!parseScript(text, &gRun.script, &error)) {
+        std::fprintf(stderr, "%s:%s\n", path, error.c_str());
+        return false;
+    }
+    return true;
 }
 
 void setKeysFor(int frame)
@@ -180,8 +123,9 @@ void setKeysFor(int frame)
         if (gRun.rng() % 997 == 0 || gGameMode == MODE_QUIT_REQUESTED) scriptedSetKey(HOST_KEY_ENTER, true);
         return;
     }
-    if (const FrameInput* input = inputFor(frame))
-        for (int code : input->keys) scriptedSetKey(code, true);
+    FrameInput input;
+    scriptInputAt(gRun.script, frame, &input);
+    for (int code : input.keys) scriptedSetKey(code, true);
 }
 
 void setJoystickFor(int frame)
@@ -192,9 +136,10 @@ void setJoystickFor(int frame)
         scriptedSetJoystick(joy);
         return;
     }
-    const FrameInput* input = inputFor(frame);
-    if (input != nullptr && input->joystick)
-        scriptedSetJoystick(input->joy);
+    FrameInput input;
+    scriptInputAt(gRun.script, frame, &input);
+    if (input.joystick)
+        scriptedSetJoystick(input.joy);
     else
         scriptedUnplugJoystick();
 }
@@ -270,7 +215,7 @@ int main(int argc, char** argv)
         auto next = [&](long* number) -> const char* {
             if (i + 1 >= argc) return nullptr;
             const char* value = argv[++i];
-            if (number != nullptr && !parseInt(value, number)) return nullptr;
+            if (number != nullptr && !parseScriptNumber(value, number)) return nullptr;
             return value;
         };
         long number = 0;
@@ -314,12 +259,26 @@ int main(int argc, char** argv)
         usage();
         return 2;
     }
+    // Output paths name places seen from where the runner was started, not
+    // from the content folder it works in.
+    std::error_code error;
     if (tracePath != nullptr) {
-        gRun.trace = std::fopen(tracePath, "w");
+        std::string path = std::filesystem::absolute(tracePath, error).string();
+        gRun.trace = error ? nullptr : std::fopen(path.c_str(), "w");
         if (gRun.trace == nullptr) {
             std::fprintf(stderr, "halvorick-headless: cannot write the trace %s\n", tracePath);
             return 2;
         }
+    }
+    if (!gRun.shotsDir.empty()) {
+        std::filesystem::path dir = std::filesystem::absolute(gRun.shotsDir, error);
+        if (!error) std::filesystem::create_directories(dir, error);
+        if (error) {
+            std::fprintf(stderr, "halvorick-headless: cannot make the shots folder %s\n",
+                         gRun.shotsDir.c_str());
+            return 2;
+        }
+        gRun.shotsDir = dir.string();
     }
     if (content != nullptr && chdir(content) != 0) {
         std::fprintf(stderr, "halvorick-headless: no content folder %s\n", content);
