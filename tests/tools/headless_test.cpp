@@ -153,6 +153,8 @@ protected:
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
+        std::string outFile = folder_ + "/stdout.txt";
+        posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         std::string here = fs::current_path().string();
         fs::current_path(dir);
@@ -165,14 +167,30 @@ protected:
         rusage usage{};
         if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status)) return -1;
         if (maxKilobytes != nullptr) *maxKilobytes = usage.ru_maxrss;
-        std::ifstream in(errFile);
-        stderr_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        std::ifstream err(errFile), out(outFile);
+        stderr_.assign(std::istreambuf_iterator<char>(err), std::istreambuf_iterator<char>());
+        stdout_.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
         return WEXITSTATUS(status);
     }
 
     std::string folder_;
-    std::string stderr_;
+    std::string stdout_, stderr_;
 };
+
+// A run started in a scene stays there without input and says so at its end;
+// a start point the game has no way into is refused.
+TEST_F(HeadlessRunner, ReportsTheFramesOfEachModeAndRefusesUnknownStarts)
+{
+    harnessUseContent();
+    const std::string content = harnessContentDir();
+    ASSERT_EQ(run(folder_, {"--content", content, "--frames", "40", "--start", "story:5"}), 0) << stderr_;
+    EXPECT_NE(stdout_.find("\nmode story:5 40\n"), std::string::npos) << stdout_;
+    EXPECT_NE(stdout_.find("\nmode story:8 0\n"), std::string::npos) << stdout_;
+    EXPECT_NE(stdout_.find("mode logo 0\n"), std::string::npos) << stdout_;
+    EXPECT_EQ(run(folder_, {"--content", content, "--frames", "40", "--start", "story:4"}), 2);
+    EXPECT_NE(stderr_.find("usage:"), std::string::npos) << stderr_;
+    EXPECT_EQ(run(folder_, {"--content", content, "--frames", "40", "--fight", "3:1"}), 2);
+}
 
 // A range costs what its line costs: holding a key for ten million frames
 // once took a record per frame, about a gigabyte.

@@ -8,6 +8,7 @@
 #include "battle/fighter.h"
 #include "battle/hit_reactions.h"
 #include "battle/hud.h"
+#include "battle/stage.h"
 #include "frontend/menu.h"
 #include "frontend/second_story.h"
 #include "frontend/story.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int STORY_START_ASSET_SET = 10;
 constexpr int STORY_START_MUSIC = 6;
 constexpr int SECOND_START_ASSET_SET = 29;
-constexpr int SCENE_STAGE = 10;  // scenes keep the loaded stage
 
 // The asset set that enters a story step: a scene's way on, or a round end.
 int storyStepAssetSet(int step)
@@ -70,7 +70,7 @@ void enterScene(int sceneKind, int step, int assetSet)
     gSceneKind = sceneKind;
     gStoryStep = step;  // after the bout reset, which clears it
     gAssetSet = assetSet;
-    gStage = SCENE_STAGE;
+    gStage = STAGE_KEEP;  // scenes keep the loaded stage
     gReloadAssets = 1;
 }
 
