@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test twice: a normal build, then a build with
-# AddressSanitizer and UndefinedBehaviorSanitizer. Headless throughout.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the soak of the whole
+# game and a short run of every fuzzer. Headless throughout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -67,3 +68,6 @@ awk '$1 == "mode" { if (!($2 in frames)) order[n++] = $2; frames[$2] += $3 }
      }' "$soak_dir"/*.modes || soak_failed=1
 rm -rf "$soak_dir"
 [ "$soak_failed" -eq 0 ]
+
+echo "== fuzzers: each target for 15 s"
+scripts/fuzz.sh 15
