@@ -2,6 +2,7 @@
 // and the start points, which must land in the mode they name.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -186,21 +187,13 @@ void playIntent(int flipCount, void* player)
     holdIntentKeys(*static_cast<IntentPlayer*>(player));
 }
 
-// From the logo it takes the keyboard, and its way round the menu opens pages.
-TEST(SoakPlayer, ChoosesTheKeyboardAndOpensPagesFromTheMenu)
+// The game started with the player at the keys from its first frame on.
+void bootWithIntentPlayer(IntentPlayer& player, uint32_t seed)
 {
     ASSERT_TRUE(harnessBoot());
-    IntentPlayer player;
-    player.rng.seed(3);
+    player.rng.seed(seed);
     scriptedSetJoystick(intentJoystick());
     scriptedSetFlipHook(playIntent, &player);
-    bool pageSeen = false;
-    for (int frame = 0; frame < 3000 && !pageSeen; ++frame) {
-        ASSERT_TRUE(harnessFrame());
-        pageSeen = gGameMode == MODE_TITLE && gMenuItemOpen != 0;
-    }
-    EXPECT_EQ(gUseKeyboard, 1);
-    EXPECT_TRUE(pageSeen);
 }
 
 void playUntil(bool (*reached)(), int frames)
@@ -213,14 +206,26 @@ bool onTheMenu()
     return gGameMode == MODE_TITLE && gTitleState == TITLE_MENU && gTitleDone != 0 && gMenuItemOpen == 0;
 }
 
+bool onAPage()
+{
+    return gGameMode == MODE_TITLE && gMenuItemOpen != 0;
+}
+
+// From the logo it takes the keyboard, and its way round the menu opens pages.
+TEST(SoakPlayer, ChoosesTheKeyboardAndOpensPagesFromTheMenu)
+{
+    IntentPlayer player;
+    bootWithIntentPlayer(player, 3);
+    playUntil(onAPage, 3000);
+    EXPECT_EQ(gUseKeyboard, 1);
+    EXPECT_TRUE(onAPage());
+}
+
 // The menu's quit would end the run: the player cancels it with the reset.
 TEST(SoakPlayer, CancelsTheMenusQuit)
 {
-    ASSERT_TRUE(harnessBoot());
     IntentPlayer player;
-    player.rng.seed(3);
-    scriptedSetJoystick(intentJoystick());
-    scriptedSetFlipHook(playIntent, &player);
+    bootWithIntentPlayer(player, 3);
     playUntil(onTheMenu, 2000);
     ASSERT_TRUE(onTheMenu());
     player.menuTarget = MENU_QUIT;

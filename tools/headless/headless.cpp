@@ -78,12 +78,12 @@
 #include "battle/scroll.h"
 #include "frontend/story.h"
 #include "frontend/title.h"
-#include "host/scripted/scripted.h"
-#include "platform/cycle_counters.h"
 #include "headless/modes.h"
 #include "headless/players.h"
 #include "headless/script.h"
 #include "headless/start_points.h"
+#include "host/scripted/scripted.h"
+#include "platform/cycle_counters.h"
 #include "platform/shell.h"
 
 namespace {
