@@ -10,17 +10,6 @@
 
 namespace {
 
-// Mostly pad keys, now and then a hot key; never Esc, so the run lasts.
-const int kRandomPool[] = {HOST_KEY_E, HOST_KEY_R, HOST_KEY_T, HOST_KEY_D, HOST_KEY_F,
-                           HOST_KEY_C, HOST_KEY_J, HOST_KEY_K, HOST_KEY_L, HOST_KEY_U,
-                           HOST_KEY_I, HOST_KEY_V, HOST_KEY_X, HOST_KEY_UP, HOST_KEY_DOWN,
-                           HOST_KEY_LEFT, HOST_KEY_RIGHT, HOST_KEY_Z, HOST_KEY_A,
-                           HOST_KEY_Q, HOST_KEY_W, HOST_KEY_1, HOST_KEY_2, HOST_KEY_3,
-                           HOST_KEY_4, HOST_KEY_5, HOST_KEY_6, HOST_KEY_7, HOST_KEY_8,
-                           HOST_KEY_9, HOST_KEY_F1, HOST_KEY_F2, HOST_KEY_F3, HOST_KEY_F4,
-                           HOST_KEY_F5, HOST_KEY_F6, HOST_KEY_F7, HOST_KEY_F8,
-                           HOST_KEY_RSHIFT, HOST_KEY_KP_0};
-
 int pick(std::mt19937& rng, int count)
 {
     return int(rng() % uint32_t(count));
@@ -39,27 +28,14 @@ void holdKeys(IntentPlayer& player, std::initializer_list<int> keys, int frames)
     player.framesLeft = frames;
 }
 
-// The menu's rows by how often the player heads for them: the pages often,
-// the rows that leave the menus less.
-const int kMenuRowWeights[MENU_ROW_COUNT] = {
-    15,  // picture page
-    3,   // story
-    15,  // text pages
-    10,  // second story's introduction
-    15,  // high scores
-    15,  // single text page
-    3,   // practice
-    8,   // quit
-};
-
 int pickMenuRow(std::mt19937& rng)
 {
     int total = 0;
-    for (int weight : kMenuRowWeights) total += weight;
+    for (int weight : gMenuRowWeights) total += weight;
     int roll = pick(rng, total);
     for (int row = 0; row < MENU_ROW_COUNT; ++row) {
-        if (roll < kMenuRowWeights[row]) return row;
-        roll -= kMenuRowWeights[row];
+        if (roll < gMenuRowWeights[row]) return row;
+        roll -= gMenuRowWeights[row];
     }
     return 0;
 }
@@ -120,21 +96,14 @@ void chooseFightInput(IntentPlayer& player)
     if (roll < 30) {
         holdKeys(player, {forward}, between(rng, 10, 40));
     } else if (roll < 60) {
-        static const int kAttacks[][2] = {
-            {HOST_KEY_J, 0},          // A
-            {HOST_KEY_K, 0},          // B
-            {HOST_KEY_C, HOST_KEY_K}, // crouching B
-            {HOST_KEY_J, -1},         // forward A: the forward key joins
-            {HOST_KEY_L, 0},          // the special, on a full gauge or an item
-        };
-        const int* attack = kAttacks[pick(rng, 5)];
-        int second = attack[1] == -1 ? forward : attack[1];
-        if (second == 0) holdKeys(player, {attack[0]}, between(rng, 3, 20));
-        else holdKeys(player, {attack[0], second}, between(rng, 3, 20));
+        const FightAttack& attack = gFightAttacks[pick(rng, FIGHT_ATTACK_COUNT)];
+        int frames = between(rng, 3, 20);
+        if (attack.withForward) holdKeys(player, {attack.key, forward}, frames);
+        else if (attack.with != 0) holdKeys(player, {attack.key, attack.with}, frames);
+        else holdKeys(player, {attack.key}, frames);
     } else if (roll < 70) {
-        static const int kJumps[] = {HOST_KEY_R, HOST_KEY_T, HOST_KEY_E};
         int attack = pick(rng, 2) == 0 ? HOST_KEY_J : HOST_KEY_K;
-        holdKeys(player, {kJumps[pick(rng, 3)], attack}, between(rng, 20, 40));
+        holdKeys(player, {gJumpKeys[pick(rng, JUMP_KEY_COUNT)], attack}, between(rng, 20, 40));
     } else if (roll < 75) {
         holdKeys(player, {pick(rng, 2) == 0 ? HOST_KEY_V : HOST_KEY_X}, between(rng, 1, 10));
     } else if (roll < 82) {
@@ -146,9 +115,6 @@ void chooseFightInput(IntentPlayer& player)
     }
 }
 
-// The practice keys that choose the opponent and the stage, by number.
-const int kOpponentKeys[3] = {HOST_KEY_F5, HOST_KEY_F6, HOST_KEY_F7};
-const int kStageKeys[5] = {HOST_KEY_F1, HOST_KEY_F2, HOST_KEY_F3, HOST_KEY_F4, HOST_KEY_F8};
 constexpr int kPairingCount = 15;        // three opponents on five stages
 constexpr int kPracticeBeforeLeaving = 3000;  // frames of practice before the way out is taken
 
@@ -161,10 +127,10 @@ void stepTowardPairing(IntentPlayer& player)
     int cpu = player.pairing / 5;
     if (Cpu.cy_Nu != cpu) {
         // The opponent changes only while it is free: hold the key a while.
-        holdKeys(player, {kOpponentKeys[cpu]}, between(player.rng, 10, 30));
+        holdKeys(player, {gOpponentKeys[cpu]}, between(player.rng, 10, 30));
         return;
     }
-    holdKeys(player, {kStageKeys[player.pairing % 5]}, 1);
+    holdKeys(player, {gStageKeys[player.pairing % 5]}, 1);
 }
 
 void choosePracticeInput(IntentPlayer& player)
@@ -174,17 +140,11 @@ void choosePracticeInput(IntentPlayer& player)
     // stage, else the opponent's behaviour, the timer, the score or the zoom,
     // and after a long practice now and then the way out.
     if (pick(rng, 100) < 20) {
-        static const int kOtherKeys[] = {
-            HOST_KEY_1, HOST_KEY_2, HOST_KEY_3,  // full, reacting, off
-            HOST_KEY_7, HOST_KEY_8,              // the timer on, off
-            HOST_KEY_4, HOST_KEY_5, HOST_KEY_6,  // music requests, the score cleared
-            HOST_KEY_Q, HOST_KEY_W,              // the zoom
-        };
         int roll = pick(rng, 100);
         if (roll < 60)
             stepTowardPairing(player);
         else if (roll < 98 || player.practiceFrames < kPracticeBeforeLeaving)
-            holdKeys(player, {kOtherKeys[pick(rng, 10)]}, 1);
+            holdKeys(player, {gPracticeOtherKeys[pick(rng, PRACTICE_OTHER_KEY_COUNT)]}, 1);
         else
             holdKeys(player, {HOST_KEY_9}, 1);
         return;
@@ -198,7 +158,7 @@ void holdRandomKeys(std::mt19937& rng)
 {
     int held = int(rng() % 4);
     for (int i = 0; i < held; ++i)
-        scriptedSetKey(kRandomPool[rng() % (sizeof kRandomPool / sizeof kRandomPool[0])], true);
+        scriptedSetKey(gRandomKeyPool[rng() % RANDOM_KEY_POOL_SIZE], true);
     // The reset key now and then, and always when the menu has just asked
     // to quit: it cancels the quit, so the soak runs its whole length.
     if (rng() % 997 == 0 || gGameMode == MODE_QUIT_REQUESTED) scriptedSetKey(HOST_KEY_ENTER, true);

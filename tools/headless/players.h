@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 
+#include "frontend/menu.h"
 #include "host/host.h"
 
 // Random keys and joystick states in every frame: a soak that knows nothing
@@ -40,6 +41,29 @@ struct IntentPlayer {
     int practiceFrames = 0;  // frames of practice fights so far
     int frame = 0;        // frames played so far
 };
+
+// ---- The players' tables ---------------------------------------------------
+
+constexpr int RANDOM_KEY_POOL_SIZE = 40;
+extern const int gRandomKeyPool[RANDOM_KEY_POOL_SIZE];  // what random input holds
+extern const int gMenuRowWeights[MENU_ROW_COUNT];        // how often it heads for each row
+
+// An attack: its button, and what is held with it.
+struct FightAttack {
+    int key;
+    int with;          // another key, 0 for none
+    bool withForward;  // the key toward the opponent
+};
+constexpr int FIGHT_ATTACK_COUNT = 5;
+extern const FightAttack gFightAttacks[FIGHT_ATTACK_COUNT];
+constexpr int JUMP_KEY_COUNT = 3;
+extern const int gJumpKeys[JUMP_KEY_COUNT];
+
+// Practice keys by opponent and stage number, and the rest.
+extern const int gOpponentKeys[3];
+extern const int gStageKeys[5];
+constexpr int PRACTICE_OTHER_KEY_COUNT = 10;
+extern const int gPracticeOtherKeys[PRACTICE_OTHER_KEY_COUNT];
 
 // The context the flow globals describe.
 int intentContext();
