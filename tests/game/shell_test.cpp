@@ -249,6 +249,18 @@ TEST(StartupFailure, MissingTuneEndsBeforeTheKeyboardIsSetUp)
     EXPECT_EQ(scriptedKeyboardReads(), 0);
 }
 
+// A tune cut in half would pass a look at its header and then play silent.
+TEST(StartupFailure, BrokenTuneEndsLikeAMissingOne)
+{
+    useFolderWith("cut-tune", {"An01.bmp", "peaceful_gm.mid"});
+    std::filesystem::resize_file("peaceful_gm.mid", std::filesystem::file_size("peaceful_gm.mid") / 2);
+    scriptedReset();
+    EXPECT_EQ(runGame(), 0);
+    ASSERT_EQ(scriptedMessageBoxes().size(), 1u);
+    EXPECT_EQ(scriptedMessageBoxes()[0].text, sjis("\x89\xb9\x8ay\x82\xcc\x83\x8d\x81[\x83h\x83G\x83\x89\x81["));
+    EXPECT_EQ(scriptedKeyboardReads(), 0);
+}
+
 TEST(StartupFailure, MissingLogoEndsBeforeTheFirstFrame)
 {
     useFolderWith("no-logo", {"peaceful_gm.mid"});

@@ -96,6 +96,9 @@ TEST(SdlMusic, MissingAndNonMidiFilesFailTheLoad)
         {"cut header", files.write("cut.mid", std::string("MThd\0\0\0\x06\0\0", 10))},
         {"no tracks", files.write("none.mid", std::string("MThd\0\0\0\x06\0\0\0\0\0\x60", 14))},
         {"wave", files.write("tune.wav", std::string("RIFF\x24\0\0\0WAVEfmt ", 16))},
+        // The mixer takes these and then plays nothing.
+        {"cut to half", files.write("half.mid", tinyMidi().substr(0, tinyMidi().size() / 2))},
+        {"cut before its end of track", files.write("open.mid", tinyMidi().substr(0, tinyMidi().size() - 3))},
     };
     for (const Case& c : cases) EXPECT_EQ(hostLoadMusic(loader, c.path.c_str()), nullptr) << c.name;
     EXPECT_EQ(hostLoadMusic(loader, nullptr), nullptr);

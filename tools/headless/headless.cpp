@@ -1,15 +1,22 @@
 // halvorick-headless: the real game on the scripted host, without a display.
 //
 //   halvorick-headless [--content DIR] [--frames N] [--script FILE]
-//                      [--random SEED] [--trace FILE] [--shots DIR]
-//                      [--shot N]... [--shot-every K] [--fight CPU:STAGE]
+//                      [--random SEED | --play SEED [--passive]]
+//                      [--fight CPU:STAGE | --start POINT]
+//                      [--trace FILE] [--shots DIR] [--shot N]... [--shot-every K]
 //
 // It starts the game exactly as the executable does (start-up, the frame
 // loop, the end) inside DIR (default: the working directory) and closes the
 // window after N frames (default 600). --fight skips the logo and the menus:
 // the first frame is a practice fight against CPU character 0-2 on stage 1-5,
 // entered as the menu's practice item enters one, with the opponent off
-// (practice key 1 switches it on).
+// (practice key 1 switches it on). --start begins at another point, entered
+// as the game's own transitions enter it:
+//     story         the menu's story row: the tutorial
+//     story:STEP    the scene of story step 5, 6, 7, 8, 9, 10 or 11, as the
+//                   scene or the round end before it enters it
+//     second        the second story, as its introduction starts it
+//     second:STEP   its closing scene after a win (2) or a loss (3)
 //
 // Input script: one line per frame or frame range, then what is held.
 //     # comment
@@ -27,6 +34,18 @@
 // of a script: a soak of the whole game. It never presses Esc, and presses
 // Enter (the reset) whenever the menu has asked to quit.
 //
+// --play SEED plays with intent instead: the keyboard pad chosen with Z, one
+// input held for a stretch of frames, chosen for the screen it is on (menu
+// keys on the menus, confirms in the scenes, walks, attacks and jumps in the
+// fights, now and then a practice key), and Enter only to cancel the menu's
+// quit. With --passive it holds nothing in fights and so loses them.
+//
+// At its end the runner prints, on standard output, the frames it spent in
+// each mode of the game, one line "mode NAME FRAMES" per mode (the logo, the
+// title, the menu and each page, the quit, each story step and fight, the
+// second story's meeting, fight and both closings, and practice against
+// each CPU character on each stage), then the frames spent elsewhere.
+//
 // Trace: one line per frame, written after the frame's flip, as
 //     frame=N key=value key=value ...
 // with the flow globals (mode title phase scene step set stage reload), both
@@ -36,12 +55,16 @@
 // c60 t0..t9). Doubles are printed with %.4f.
 //
 // Shots: the frame shown by the flip of the chosen frames, saved as
-// DIR/frame-NNNNN.bmp.
+// DIR/frame-NNNNN.bmp; DIR is made when it is missing.
+//
+// Relative paths (--script, --trace, --shots) are taken from the folder the
+// runner was started in, not from the content folder it then works in.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <set>
 #include <string>
@@ -55,24 +78,30 @@
 #include "battle/scroll.h"
 #include "frontend/story.h"
 #include "frontend/title.h"
-#include "host/keys.h"
+#include "headless/modes.h"
+#include "headless/players.h"
+#include "headless/script.h"
+#include "headless/start_points.h"
 #include "host/scripted/scripted.h"
 #include "platform/cycle_counters.h"
 #include "platform/shell.h"
 
 namespace {
 
-struct FrameInput {
-    std::vector<int> keys;
-    bool joystick = false;
-    HostJoystick joy{32767, 32767, 0};
+enum PlayerKind : int {
+    PLAYER_SCRIPT = 0,
+    PLAYER_RANDOM,
+    PLAYER_INTENT,
 };
 
 struct Run {
     int frames = 600;
-    std::vector<FrameInput> input;  // by frame
-    bool random = false;
+    InputScript script;
+    int player = PLAYER_SCRIPT;
     std::mt19937 rng;
+    IntentPlayer intent;
+    StartPoint start;
+    SoakTally tally{};
     FILE* trace = nullptr;
     std::string shotsDir;
     std::set<int> shots;
@@ -82,119 +111,60 @@ struct Run {
 
 Run gRun;
 
-bool parseInt(const std::string& text, long* value)
-{
-    char* end = nullptr;
-    *value = std::strtol(text.c_str(), &end, 0);
-    return !text.empty() && end != nullptr && *end == '\0';
-}
-
 bool loadScript(const char* path)
 {
-    FILE* file = std::fopen(path, "r");
+    FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
         std::fprintf(stderr, "halvorick-headless: cannot read the script %s\n", path);
         return false;
     }
-    char line[1024];
-    int lineNumber = 0;
-    bool ok = true;
-    while (ok && std::fgets(line, sizeof line, file) != nullptr) {
-        ++lineNumber;
-        if (char* hash = std::strchr(line, '#')) *hash = '\0';
-        std::vector<std::string> words;
-        for (char* word = std::strtok(line, " \t\r\n"); word != nullptr; word = std::strtok(nullptr, " \t\r\n"))
-            words.push_back(word);
-        if (words.empty()) continue;
-        long first = 0, last = 0;
-        std::string range = words[0];
-        size_t dash = range.find('-');
-        if (!parseInt(range.substr(0, dash), &first) ||
-            !parseInt(dash == std::string::npos ? range : range.substr(dash + 1), &last) || first < 0 ||
-            last < first || last > 10000000) {
-            std::fprintf(stderr, "%s:%d: bad frame range '%s'\n", path, lineNumber, range.c_str());
-            ok = false;
-            break;
-        }
-        FrameInput entry;
-        for (size_t i = 1; ok && i < words.size(); ++i) {
-            const std::string& word = words[i];
-            long value = 0;
-            if (word == "joy") {
-                entry.joystick = true;
-            } else if (word.rfind("x=", 0) == 0 && parseInt(word.substr(2), &value)) {
-                entry.joy.x = uint32_t(value);
-            } else if (word.rfind("y=", 0) == 0 && parseInt(word.substr(2), &value)) {
-                entry.joy.y = uint32_t(value);
-            } else if (word.rfind("buttons=", 0) == 0 && parseInt(word.substr(8), &value)) {
-                entry.joy.buttons = uint32_t(value);
-            } else {
-                int code = hostKeyCodeFromName(word.c_str());
-                if (code < 0) {
-                    std::fprintf(stderr, "%s:%d: unknown key '%s'\n", path, lineNumber, word.c_str());
-                    ok = false;
-                }
-                entry.keys.push_back(code);
-            }
-        }
-        if (!ok) break;
-        if (gRun.input.size() <= size_t(last)) gRun.input.resize(size_t(last) + 1);
-        for (long frame = first; frame <= last; ++frame) {
-            FrameInput& target = gRun.input[size_t(frame)];
-            target.keys.insert(target.keys.end(), entry.keys.begin(), entry.keys.end());
-            if (entry.joystick) {
-                target.joystick = true;
-                target.joy = entry.joy;
-            }
-        }
-    }
+    std::string text;
+    char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) text.append(chunk, got);
     std::fclose(file);
-    return ok;
-}
-
-const FrameInput* inputFor(int frame)
-{
-    if (frame < 0 || size_t(frame) >= gRun.input.size()) return nullptr;
-    return &gRun.input[size_t(frame)];
+    std::string error;
+    if (!parseScript(text, &gRun.script, &error)) {
+        std::fprintf(stderr, "%s:%s\n", path, error.c_str());
+        return false;
+    }
+    return true;
 }
 
 void setKeysFor(int frame)
 {
     scriptedReleaseAllKeys();
-    if (gRun.random) {
-        // Mostly pad keys, now and then a hot key; never Esc, so the run lasts.
-        static const int kPool[] = {HOST_KEY_E, HOST_KEY_R, HOST_KEY_T, HOST_KEY_D, HOST_KEY_F,
-                                    HOST_KEY_C, HOST_KEY_J, HOST_KEY_K, HOST_KEY_L, HOST_KEY_U,
-                                    HOST_KEY_I, HOST_KEY_V, HOST_KEY_X, HOST_KEY_UP, HOST_KEY_DOWN,
-                                    HOST_KEY_LEFT, HOST_KEY_RIGHT, HOST_KEY_Z, HOST_KEY_A,
-                                    HOST_KEY_Q, HOST_KEY_W, HOST_KEY_1, HOST_KEY_2, HOST_KEY_3,
-                                    HOST_KEY_4, HOST_KEY_5, HOST_KEY_6, HOST_KEY_7, HOST_KEY_8,
-                                    HOST_KEY_9, HOST_KEY_F1, HOST_KEY_F2, HOST_KEY_F3, HOST_KEY_F4,
-                                    HOST_KEY_F5, HOST_KEY_F6, HOST_KEY_F7, HOST_KEY_F8,
-                                    HOST_KEY_RSHIFT, HOST_KEY_KP_0};
-        int held = int(gRun.rng() % 4);
-        for (int i = 0; i < held; ++i)
-            scriptedSetKey(kPool[gRun.rng() % (sizeof kPool / sizeof kPool[0])], true);
-        // The reset key now and then, and always when the menu has just asked
-        // to quit: it cancels the quit, so the soak runs its whole length.
-        if (gRun.rng() % 997 == 0 || gGameMode == MODE_QUIT_REQUESTED) scriptedSetKey(HOST_KEY_ENTER, true);
+    switch (gRun.player) {
+    case PLAYER_RANDOM:
+        holdRandomKeys(gRun.rng);
         return;
+    case PLAYER_INTENT:
+        holdIntentKeys(gRun.intent);
+        return;
+    default:
+        break;
     }
-    if (const FrameInput* input = inputFor(frame))
-        for (int code : input->keys) scriptedSetKey(code, true);
+    FrameInput input;
+    scriptInputAt(gRun.script, frame, &input);
+    for (int code : input.keys) scriptedSetKey(code, true);
 }
 
 void setJoystickFor(int frame)
 {
-    if (gRun.random) {
-        HostJoystick joy{uint32_t(gRun.rng() % 65536), uint32_t(gRun.rng() % 65536),
-                         gRun.rng() % 3 == 0 ? (1u << (gRun.rng() % 14)) : 0u};
-        scriptedSetJoystick(joy);
+    switch (gRun.player) {
+    case PLAYER_RANDOM:
+        scriptedSetJoystick(randomJoystick(gRun.rng));
         return;
+    case PLAYER_INTENT:
+        scriptedSetJoystick(intentJoystick());
+        return;
+    default:
+        break;
     }
-    const FrameInput* input = inputFor(frame);
-    if (input != nullptr && input->joystick)
-        scriptedSetJoystick(input->joy);
+    FrameInput input;
+    scriptInputAt(gRun.script, frame, &input);
+    if (input.joystick)
+        scriptedSetJoystick(input.joy);
     else
         scriptedUnplugJoystick();
 }
@@ -241,6 +211,7 @@ void saveShot(int frame)
 void afterFlip(int flipCount, void*)
 {
     int frame = flipCount - 1;
+    countSoakFrame(gRun.tally, currentSoakMode());
     writeTrace(frame);
     saveShot(frame);
     setKeysFor(frame);
@@ -254,8 +225,10 @@ void afterFlip(int flipCount, void*)
 void usage()
 {
     std::fprintf(stderr,
-                 "usage: halvorick-headless [--content DIR] [--frames N] [--script FILE] "
-                 "[--random SEED] [--trace FILE] [--shots DIR] [--shot N]... [--shot-every K]\n");
+                 "usage: halvorick-headless [--content DIR] [--frames N] [--script FILE]\n"
+                 "         [--random SEED | --play SEED [--passive]] [--fight CPU:STAGE | --start POINT]\n"
+                 "         [--trace FILE] [--shots DIR] [--shot N]... [--shot-every K]\n"
+                 "POINT: story, story:STEP (5-11), second, second:STEP (2 or 3)\n");
 }
 
 }  // namespace
@@ -264,13 +237,12 @@ int main(int argc, char** argv)
 {
     const char* content = nullptr;
     const char* tracePath = nullptr;
-    int fightCpu = -1, fightStage = 0;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto next = [&](long* number) -> const char* {
             if (i + 1 >= argc) return nullptr;
             const char* value = argv[++i];
-            if (number != nullptr && !parseInt(value, number)) return nullptr;
+            if (number != nullptr && !parseScriptNumber(value, number)) return nullptr;
             return value;
         };
         long number = 0;
@@ -286,9 +258,22 @@ int main(int argc, char** argv)
             return 2;
         }
         if (arg == "--random" && next(&number) != nullptr) {
-            gRun.random = true;
+            gRun.player = PLAYER_RANDOM;
             gRun.rng.seed(uint32_t(number));
             continue;
+        }
+        if (arg == "--play" && next(&number) != nullptr) {
+            gRun.player = PLAYER_INTENT;
+            gRun.intent.rng.seed(uint32_t(number));
+            continue;
+        }
+        if (arg == "--passive") {
+            gRun.intent.passive = true;
+            continue;
+        }
+        if (arg == "--start") {
+            const char* point = next(nullptr);
+            if (point != nullptr && parseStartPoint(point, &gRun.start)) continue;
         }
         if (arg == "--shots") {
             const char* dir = next(nullptr);
@@ -301,11 +286,9 @@ int main(int argc, char** argv)
             gRun.shots.insert(int(number));
             continue;
         }
-        if (arg == "--fight" && i + 1 < argc &&
-            std::sscanf(argv[i + 1], "%d:%d", &fightCpu, &fightStage) == 2 && fightCpu >= 0 &&
-            fightCpu <= 2 && fightStage >= 1 && fightStage <= 5) {
-            ++i;
-            continue;
+        if (arg == "--fight") {
+            const char* point = next(nullptr);
+            if (point != nullptr && parsePracticePoint(point, &gRun.start)) continue;
         }
         if (arg == "--shot-every" && next(&number) != nullptr && number > 0) {
             gRun.shotEvery = int(number);
@@ -314,12 +297,26 @@ int main(int argc, char** argv)
         usage();
         return 2;
     }
+    // Output paths name places seen from where the runner was started, not
+    // from the content folder it works in.
+    std::error_code error;
     if (tracePath != nullptr) {
-        gRun.trace = std::fopen(tracePath, "w");
+        std::string path = std::filesystem::absolute(tracePath, error).string();
+        gRun.trace = error ? nullptr : std::fopen(path.c_str(), "w");
         if (gRun.trace == nullptr) {
             std::fprintf(stderr, "halvorick-headless: cannot write the trace %s\n", tracePath);
             return 2;
         }
+    }
+    if (!gRun.shotsDir.empty()) {
+        std::filesystem::path dir = std::filesystem::absolute(gRun.shotsDir, error);
+        if (!error) std::filesystem::create_directories(dir, error);
+        if (error) {
+            std::fprintf(stderr, "halvorick-headless: cannot make the shots folder %s\n",
+                         gRun.shotsDir.c_str());
+            return 2;
+        }
+        gRun.shotsDir = dir.string();
     }
     if (content != nullptr && chdir(content) != 0) {
         std::fprintf(stderr, "halvorick-headless: no content folder %s\n", content);
@@ -333,16 +330,8 @@ int main(int argc, char** argv)
     if (!startGame()) {
         endAfterFailure();
     } else {
-        if (fightCpu >= 0) {
-            // What the first load brings is a practice fight instead of the logo.
-            resetBattle(Pyer, Cpu);
-            gGameMode = MODE_IN_GAME;
-            gInGamePhase = PHASE_PRACTICE;
-            gAssetSet = fightCpu + 1;
-            Cpu.cy_Nu = fightCpu;
-            gStage = fightStage;
-            gReloadAssets = 1;
-        }
+        // What the first load brings is the chosen point instead of the logo.
+        enterStartPoint(gRun.start);
         exitCode = runMessageLoop();
     }
 
@@ -350,6 +339,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "message box: %s\n", hostTextToUtf8(box.text.c_str()).c_str());
     if (gRun.trace != nullptr) std::fclose(gRun.trace);
     std::fprintf(stderr, "halvorick-headless: %d frames, exit code %d\n", scriptedFlipCount(), exitCode);
+    printSoakTally(gRun.tally, stdout);
     // A run that ended before its frames (a failed start-up or load) is a failure.
     if (scriptedFlipCount() < gRun.frames) return 1;
     return exitCode;
