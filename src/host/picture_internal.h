@@ -7,6 +7,9 @@
 
 #include "host/host.h"
 
+// Sixteen thousand pixels a side is far beyond anything the game cuts from.
+constexpr int HOST_MAX_PICTURE_SIDE = 16384;
+
 struct HostPicture {
     int width = 0;
     int height = 0;
@@ -40,3 +43,7 @@ HostPicture* hostTakeBackBuffer(HostPicture* primary);
 
 // Set by the scripted host to make every new off-screen picture fail.
 extern bool gHostFailNewPictures;
+
+// Set by tests to stretch rows pixel by pixel even where the processor has
+// the byte shuffle, so both ways are tried on any machine.
+extern bool gHostCopyWithoutShuffle;
