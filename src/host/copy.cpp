@@ -10,26 +10,16 @@
 #include <new>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// The byte shuffle of SSSE3, for stretched rows, where the processor has it.
-#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
-#define HOST_COPY_SHUFFLE 1
-#include <tmmintrin.h>
-#endif
-
 #include "host/host.h"
 #include "host/picture_internal.h"
-
-bool gHostCopyWithoutShuffle = false;
+#include "host/simd.h"
 
 namespace {
 
 // The source column of each destination column of the current stretched copy.
 uint16_t gSourceColumns[HOST_MAX_PICTURE_SIDE];
 
-#if defined(HOST_COPY_SHUFFLE)
+#if defined(HOST_SHUFFLE)
 // A stretched row in blocks of eight destination columns: a block whose
 // columns all come from eight neighbouring source columns (every widening
 // does, and narrowing by a little) is one load and one shuffle of bytes.
@@ -171,13 +161,7 @@ void copyRowKeyedStretched(uint16_t* to, const uint16_t* from, int count, uint16
     }
 }
 
-#if defined(HOST_COPY_SHUFFLE)
-bool processorShuffles()
-{
-    static const bool shuffles = __builtin_cpu_supports("ssse3");
-    return shuffles;
-}
-
+#if defined(HOST_SHUFFLE)
 // The blocks of a stretch whose source columns are in gSourceColumns.
 void planShuffledBlocks(int dstW, int srcW)
 {
@@ -200,8 +184,7 @@ void planShuffledBlocks(int dstW, int srcW)
 }
 
 template <bool Keyed>
-__attribute__((target("ssse3"))) void copyRowShuffled(uint16_t* to, const uint16_t* from, int count,
-                                                      uint16_t key)
+HOST_SHUFFLE_TARGET void copyRowShuffled(uint16_t* to, const uint16_t* from, int count, uint16_t key)
 {
     const __m128i keys = _mm_set1_epi16((short)key);
     int k = 0;
@@ -288,8 +271,8 @@ bool hostCopy(HostPicture* dst, const HostRect& dstRect, const HostPicture* src,
             gSourceColumns[k] = (uint16_t)(mirror ? srcW - 1 - offset : offset);
         }
         kind = keyed ? ROW_KEYED_STRETCHED : ROW_STRETCHED;
-#if defined(HOST_COPY_SHUFFLE)
-        if (processorShuffles() && !gHostCopyWithoutShuffle) {
+#if defined(HOST_SHUFFLE)
+        if (hostProcessorShuffles()) {
             planShuffledBlocks(dstW, srcW);
             kind = keyed ? ROW_KEYED_SHUFFLED : ROW_SHUFFLED;
         }
@@ -327,7 +310,7 @@ bool hostCopy(HostPicture* dst, const HostRect& dstRect, const HostPicture* src,
         case ROW_KEYED_STRETCHED:
             copyRowKeyedStretched(to, row, dstW, key);
             break;
-#if defined(HOST_COPY_SHUFFLE)
+#if defined(HOST_SHUFFLE)
         case ROW_SHUFFLED:
             copyRowShuffled<false>(to, row, dstW, key);
             break;

@@ -4,10 +4,16 @@
 #include <cstdint>
 #include <new>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "host/host.h"
 #include "host/picture_internal.h"
+#include "host/simd.h"
 
 bool gHostFailNewPictures = false;
+bool gHostWithoutShuffle = false;
 
 namespace {
 
@@ -30,16 +36,36 @@ void fillFormat(HostPixelFormat* format)
     format->blueMask = kBlueMask;
 }
 
+// Every load frees and makes a few dozen pictures of up to a screen each.
+// The C library would hand the freed memory back to the system and take it
+// again page by page, faulting in every page anew: it keeps it instead.
+bool keepFreedPictureMemory()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+    return true;
+}
+
 }  // namespace
 
-HostPicture* hostNewPicture(int width, int height)
+namespace {
+
+HostPicture* newPicture(int width, int height, bool zeroed)
 {
+    static const bool memoryKept = keepFreedPictureMemory();
+    (void)memoryKept;
     if (width <= 0 || height <= 0) return nullptr;
     if (width > HOST_MAX_PICTURE_SIDE || height > HOST_MAX_PICTURE_SIDE) return nullptr;
     HostPicture* picture = new (std::nothrow) HostPicture;
     if (picture == nullptr) return nullptr;
+    const size_t count = (size_t)width * (size_t)height;
     try {
-        picture->pixels.assign((size_t)width * (size_t)height, 0);
+        if (zeroed)
+            picture->pixels.assign(count, 0);
+        else
+            picture->pixels.resize(count);
     } catch (const std::bad_alloc&) {
         delete picture;
         return nullptr;
@@ -47,6 +73,19 @@ HostPicture* hostNewPicture(int width, int height)
     picture->width = width;
     picture->height = height;
     return picture;
+}
+
+}  // namespace
+
+HostPicture* hostNewPicture(int width, int height)
+{
+    return newPicture(width, height, true);
+}
+
+HostPicture* hostNewPictureToFill(int width, int height)
+{
+    if (gHostFailNewPictures) return nullptr;
+    return newPicture(width, height, false);
 }
 
 HostPicture* hostCreatePicture(int width, int height)

@@ -13,6 +13,7 @@
 
 #include "host/host.h"
 #include "host/picture_internal.h"
+#include "host/simd.h"
 
 namespace {
 
@@ -896,8 +897,8 @@ int pathOf(const HostRect& s, const HostRect& d, unsigned flags, bool sourceKeye
 // and without.
 class HostCopySweep : public testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { gHostCopyWithoutShuffle = !GetParam(); }
-    void TearDown() override { gHostCopyWithoutShuffle = false; }
+    void SetUp() override { gHostWithoutShuffle = !GetParam(); }
+    void TearDown() override { gHostWithoutShuffle = false; }
 };
 
 TEST_P(HostCopySweep, EveryCopyMatchesThePerPixelRule)
