@@ -80,6 +80,7 @@ void hostShutdown()
     sdlShutdownMusic();
     sdlCloseJoystick();
     sdlShutdownWindow();
+    sdlDropHeldEvent();
     SDL_Quit();
     gStarted = false;
 }
