@@ -8,13 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 dir=build-bench
-cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORICK_BENCH=ON -DHALVORICK_TESTS=OFF >/dev/null
-cmake --build "$dir" --target halvorick_bench halvorick-content
-# A new content tool makes a new set.
-if [ ! -f "$dir/bench-content/.complete" ] || [ "$dir/halvorick-content" -nt "$dir/bench-content/.complete" ]; then
-  rm -rf "$dir/bench-content"
-  "$dir/halvorick-content" "$dir/bench-content" >/dev/null
-fi
+bench/prepare.sh "$dir" halvorick_bench
 # The last core this process may use.
 core=$(awk '/^Cpus_allowed_list/ {print $2}' /proc/self/status | tr ',' '\n' | tail -n 1 | sed 's/.*-//')
 exec taskset -c "$core" "$dir/halvorick_bench" --content="$dir/bench-content" \

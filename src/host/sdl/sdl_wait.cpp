@@ -1,7 +1,8 @@
 // The wait between frames: asleep in SDL's event wait until an event comes
-// or the frame is nearly due, then the last millisecond spun out on the
-// clock, so the frame starts on time and the machine is not kept busy.
+// or the frame is nearly due, then the last millisecond in short naps on
+// the clock, so the frame starts on time and the machine is not kept busy.
 #include <SDL.h>
+#include <time.h>
 
 #include <cstdint>
 
@@ -10,8 +11,11 @@
 
 namespace {
 
-// A sleep may overrun by about this much: the wait wakes this early and spins the rest.
-const int32_t kSpinMs = 1;
+// SDL's wait may overrun by about this much: it wakes this early, and the
+// rest goes in naps a tenth as long (spinning on the clock would keep a
+// core busy for every one of those milliseconds).
+const int32_t kLastMs = 1;
+const long kNapNanoseconds = 100000;
 
 // The event that ended a wait. SDL's wait takes it off the queue (asked to
 // leave it there, it may drop one), so it is kept here for the next peek.
@@ -41,8 +45,12 @@ void hostWaitUntil(uint32_t until)
     for (;;) {
         const int32_t left = int32_t(until - SDL_GetTicks());
         if (left <= 0) return;
-        if (left <= kSpinMs) continue;
-        if (SDL_WaitEventTimeout(&gHeldEvent, left - kSpinMs) != 0) {
+        if (left <= kLastMs) {
+            const timespec nap = {0, kNapNanoseconds};
+            nanosleep(&nap, nullptr);
+            continue;
+        }
+        if (SDL_WaitEventTimeout(&gHeldEvent, left - kLastMs) != 0) {
             gHoldingEvent = true;
             return;
         }
