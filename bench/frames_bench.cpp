@@ -52,8 +52,8 @@ void holdZoom()
 {
     // The CPU lies knocked down and the zoom stays at its closest.
     if (gMv2 != MOVE_KNOCKDOWN) {
-        Cpu.move = MOVE_KNOCKDOWN;
-        Cpu.moveLocked = 0;
+        Cpu.move = gMv2 = MOVE_KNOCKDOWN;
+        Cpu.moveLocked = 1;
     }
     gPlainPresent = 0;
     gZoomIdle = 0;
@@ -123,28 +123,34 @@ bool enterScene()
     gStage = STAGE_KEEP;
     gReloadAssets = 1;
     if (!serveReloadRequest()) return false;
-    gUseKeyboard = 1;
     return benchFrames(150);  // the card stands 120 frames, then the line types
+}
+
+// The keyboard is the pad, so the player stands while no key is held (a
+// missing joystick reads as pushed up-left).
+void useKeyboard(bool attack)
+{
+    gUseKeyboard = 1;
+    scriptedReleaseAllKeys();
+    if (attack) scriptedSetKey(HOST_KEY_J, true);
+    pollKeyboardAndHotKeys(gGameMode);
 }
 
 bool enterSituation(int situation)
 {
-    gUseKeyboard = 0;
-    scriptedReleaseAllKeys();
+    useKeyboard(false);
     switch (situation) {
     case FRAME_ATTACKS:
     case FRAME_CROWDED:
         if (!benchEnterFight(0, 1)) return false;
-        gUseKeyboard = 1;
-        scriptedSetKey(HOST_KEY_J, true);
-        pollKeyboardAndHotKeys(gGameMode);
+        useKeyboard(true);
         return true;
     case FRAME_PROJECTILE:
         if (!benchEnterFight(1, 1)) return false;
         Pyer.cy_X = 120.0;  // clear of the burst: no knock-back
         return true;
     case FRAME_ZOOM:
-        return benchEnterFight(0, 1);
+        return benchEnterFight(1, 1);  // CPU character 0 has no knock-down of its own
     case FRAME_MENU:
         return enterMenu();
     case FRAME_SCENE:
@@ -166,16 +172,14 @@ void timeFrames(benchmark::State& state, int situation, int expectedMode)
         runFrame();
     }
     if (gReloadAssets || gGameMode != expectedMode) state.SkipWithError("the situation did not hold");
-    scriptedReleaseAllKeys();
-    gUseKeyboard = 0;
+    useKeyboard(false);
 }
 
 }  // namespace
 
 void benchFightStanding(benchmark::State& state, int stage)
 {
-    gUseKeyboard = 0;
-    scriptedReleaseAllKeys();
+    useKeyboard(false);
     if (!benchEnterFight(0, stage)) {
         state.SkipWithError("the fight did not load");
         return;

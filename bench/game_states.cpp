@@ -27,6 +27,8 @@ bool benchEnterFight(int cpuCharacter, int stage)
     Cpu.cy_Nu = cpuCharacter;
     gStage = stage;
     gReloadAssets = 1;
+    // Both on the ground, as after any fight: the CPU's first move is not lost to the air-state repair.
+    Pyer.airState = Cpu.airState = AIR_GROUND;
     return serveReloadRequest();
 }
 
