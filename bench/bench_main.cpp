@@ -1,5 +1,7 @@
 // Runs the table of benchmarks in the game's content set and prints each
 // median with its ratio to the memcpy floor of the same run and its target.
+// Times are the process's CPU time per iteration (Google Benchmark's own
+// measure), so a busy machine's preemptions do not count as our work.
 //
 //   halvorick_bench --content=DIR [Google Benchmark flags]
 //
@@ -21,7 +23,7 @@ namespace {
 struct Result {
     bool done = false;
     bool failed = false;
-    double seconds = 0.0;  // median real time per iteration
+    double seconds = 0.0;  // median CPU time per iteration
     std::string error;
 };
 
@@ -103,7 +105,7 @@ public:
             bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
             if (!median && !single) continue;
             result.done = true;
-            result.seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            result.seconds = run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         }
         if (row >= 0 && (gResults[row].done || gResults[row].failed)) printRow(row);
     }
@@ -141,7 +143,6 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(bench.name, [function, arg](benchmark::State& state) {
             function(state, arg);
         })
-            ->UseRealTime()
             ->MinTime(bench.minSeconds)
             ->Unit(benchmark::kMicrosecond);
     }

@@ -3,7 +3,8 @@
 // tight loop each: a memcpy for plain rows, a branch-free select for keyed
 // ones (SSE2 where the compiler targets it), a backward walk for mirrored
 // ones, and a table of source columns, worked out once, for stretched ones
-// (eight pixels to a byte shuffle where the processor has SSSE3).
+// (eight pixels to a byte shuffle where the processor has SSSE3), and keyed
+// rows sixteen pixels at a time where it has AVX2.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -43,6 +44,8 @@ enum RowKind {
     ROW_KEYED_STRETCHED,
     ROW_SHUFFLED,
     ROW_KEYED_SHUFFLED,
+    ROW_KEYED_WIDE,
+    ROW_KEYED_MIRRORED_WIDE,
 };
 
 // Non-empty and wholly inside the picture; the copies never clip.
@@ -92,6 +95,25 @@ void copyRowKeyed(uint16_t* to, const uint16_t* from, int count, uint16_t key)
     }
 }
 
+#if defined(HOST_WIDE)
+// Keyed rows are most of a frame's drawing: sixteen pixels at a time where
+// the processor has AVX2, the rest as above.
+HOST_WIDE_TARGET void copyRowKeyedWide(uint16_t* to, const uint16_t* from, int count, uint16_t key)
+{
+    const __m256i keys = _mm256_set1_epi16((short)key);
+    int k = 0;
+    for (; k + 16 <= count; k += 16) {
+        const __m256i over = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + k));
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + k));
+        const __m256i skip = _mm256_cmpeq_epi16(over, keys);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k), _mm256_blendv_epi8(over, under, skip));
+    }
+    // The rest in SSE2, which runs slowly after AVX until the upper halves are cleared.
+    _mm256_zeroupper();
+    copyRowKeyed(to + k, from + k, count - k, key);
+}
+#endif
+
 // `end` is one past the source row's last pixel: column k takes end[-1 - k].
 void copyRowMirrored(uint16_t* to, const uint16_t* end, int count)
 {
@@ -121,6 +143,27 @@ void copyRowKeyedMirrored(uint16_t* to, const uint16_t* end, int count, uint16_t
         to[k] = pixel == key ? to[k] : pixel;
     }
 }
+
+#if defined(HOST_WIDE)
+HOST_WIDE_TARGET void copyRowKeyedMirroredWide(uint16_t* to, const uint16_t* end, int count, uint16_t key)
+{
+    // Reverses the eight pixels of each half; swapping the halves finishes the sixteen.
+    const __m256i reverse = _mm256_setr_epi8(14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1,
+                                             14, 15, 12, 13, 10, 11, 8, 9, 6, 7, 4, 5, 2, 3, 0, 1);
+    const __m256i keys = _mm256_set1_epi16((short)key);
+    int k = 0;
+    for (; k + 16 <= count; k += 16) {
+        const __m256i halves = _mm256_shuffle_epi8(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(end - k - 16)), reverse);
+        const __m256i over = _mm256_permute2x128_si256(halves, halves, 1);
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + k));
+        const __m256i skip = _mm256_cmpeq_epi16(over, keys);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + k), _mm256_blendv_epi8(over, under, skip));
+    }
+    _mm256_zeroupper();
+    copyRowKeyedMirrored(to + k, end - k, count - k, key);
+}
+#endif
 
 // Four pixels of a stretched row, gathered through their source columns
 // into one 64-bit word (first pixel lowest, as they lie in memory).
@@ -264,6 +307,7 @@ bool hostCopy(HostPicture* dst, const HostRect& dstRect, const HostPicture* src,
             kind = keyed ? ROW_KEYED_MIRRORED : ROW_MIRRORED;
         else
             kind = keyed ? ROW_KEYED : ROW_PLAIN;
+        if (keyed && hostProcessorIsWide()) kind = mirror ? ROW_KEYED_MIRRORED_WIDE : ROW_KEYED_WIDE;
     } else {
         // Destination column k takes source column k*m/n, counted from the right when mirrored.
         for (int k = 0; k < dstW; ++k) {
@@ -320,6 +364,18 @@ bool hostCopy(HostPicture* dst, const HostRect& dstRect, const HostPicture* src,
 #else
         case ROW_SHUFFLED:
         case ROW_KEYED_SHUFFLED:
+            break;
+#endif
+#if defined(HOST_WIDE)
+        case ROW_KEYED_WIDE:
+            copyRowKeyedWide(to, row, dstW, key);
+            break;
+        case ROW_KEYED_MIRRORED_WIDE:
+            copyRowKeyedMirroredWide(to, row + srcW, dstW, key);
+            break;
+#else
+        case ROW_KEYED_WIDE:
+        case ROW_KEYED_MIRRORED_WIDE:
             break;
 #endif
         }

@@ -13,7 +13,7 @@
 #include "host/simd.h"
 
 bool gHostFailNewPictures = false;
-bool gHostWithoutShuffle = false;
+bool gHostSse2Only = false;
 
 namespace {
 

@@ -346,13 +346,13 @@ TEST(HostBitmapLoadEdge, RefusedWhenNewPicturesFail)
     EXPECT_FALSE(picture);
 }
 
-// 24-bit rows of every width up to five blocks of sixteen, both row orders,
+// 24-bit rows of every width up to ten blocks of eight, both row orders,
 // decoded with the processor's byte shuffle where it has one and without:
 // each pixel is the truncating conversion of its own three bytes.
 class HostBitmapRows : public testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { gHostWithoutShuffle = !GetParam(); }
-    void TearDown() override { gHostWithoutShuffle = false; }
+    void SetUp() override { gHostSse2Only = !GetParam(); }
+    void TearDown() override { gHostSse2Only = false; }
 };
 
 TEST_P(HostBitmapRows, TwentyFourBitRowsOfEveryWidthConvertPixelByPixel)
@@ -378,7 +378,7 @@ TEST_P(HostBitmapRows, TwentyFourBitRowsOfEveryWidthConvertPixelByPixel)
 
 INSTANTIATE_TEST_SUITE_P(Decoders, HostBitmapRows, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Shuffled" : "PixelByPixel");
+                             return std::string(info.param ? "ProcessorExtras" : "Sse2Only");
                          });
 
 TEST(HostBitmapLoadEdge, AFileThatCannotBeMappedIsReadInstead)

@@ -893,12 +893,11 @@ int pathOf(const HostRect& s, const HostRect& d, unsigned flags, bool sourceKeye
            (samePicture ? 16 : 0);
 }
 
-// Run with the byte shuffle for stretched rows where the processor has it,
-// and without.
+// Run with every vector loop the processor has, and with SSE2's alone.
 class HostCopySweep : public testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { gHostWithoutShuffle = !GetParam(); }
-    void TearDown() override { gHostWithoutShuffle = false; }
+    void SetUp() override { gHostSse2Only = !GetParam(); }
+    void TearDown() override { gHostSse2Only = false; }
 };
 
 TEST_P(HostCopySweep, EveryCopyMatchesThePerPixelRule)
@@ -977,9 +976,9 @@ TEST(HostCopyAtSweep, EveryCopyAtMatchesThePerPixelRule)
     EXPECT_GT(drawn, 1000);
 }
 
-INSTANTIATE_TEST_SUITE_P(StretchedRows, HostCopySweep, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(VectorLoops, HostCopySweep, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Shuffled" : "PixelByPixel");
+                             return std::string(info.param ? "ProcessorExtras" : "Sse2Only");
                          });
 
 }  // namespace
