@@ -58,16 +58,21 @@ tap Up 0.6       # the cursor wraps from the first row to the last, quit,
 tap Up 0.6       # and on up to practice
 tap j 3          # into the practice fight, loaded and settled
 
-ticks() { awk '{print $14 + $15}' "/proc/$game/stat"; }
-before=$(ticks)
+# The whole process, and its main thread alone (the rest are the renderer's).
+ticks() { awk '{print $14 + $15}' "$1"; }
+before=$(ticks "/proc/$game/stat")
+mainBefore=$(ticks "/proc/$game/task/$game/stat")
 sleep "$seconds"
-after=$(ticks)
+after=$(ticks "/proc/$game/stat")
+mainAfter=$(ticks "/proc/$game/task/$game/stat")
 tap Escape 0
 wait "$game" || true
 game=""
 
 hz=$(getconf CLK_TCK)
-cpu=$(awk -v t="$((after - before))" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.1f", 100 * t / hz / s}')
+percent() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN {printf "%.1f", 100 * t / hz / s}'; }
+cpu=$(percent "$((after - before))")
+mainCpu=$(percent "$((mainAfter - mainBefore))")
 # The frames of the last $seconds seconds: the fight until the Esc.
 sort -n "$work/presents" | awk -v s="$seconds" '
   { t[NR] = $1 }
@@ -86,6 +91,7 @@ max=$(tail -n 1 "$work/sorted" | awk '{printf "%.2f", $1}')
 met() { awk -v v="$1" -v lim="$2" 'BEGIN {print (v <= lim) ? "met" : "MISSED"}'; }
 echo "screen ${size} on :$number, ${seconds} s of the practice fight, ${count} frames"
 echo "process CPU         ${cpu} % of one core   target <= 20 %     $(met "$cpu" 20)"
+echo "  main thread       ${mainCpu} %"
 echo "frame interval      median ${median} ms        target 17 ms"
 echo "                    p99 ${p99} ms           target <= 18 ms    $(met "$p99" 18)"
 echo "                    max ${max} ms"
