@@ -13,7 +13,10 @@
 # software renderer in place of OpenGL (which Xvfb runs in software too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh xvfb xdotool openbox
+scripts/deps.sh
+for tool in Xvfb xdotool openbox; do
+  command -v "$tool" >/dev/null || { echo "bench/window.sh needs the Debian packages xvfb, xdotool and openbox" >&2; exit 2; }
+done
 dir=build-bench
 bench/prepare.sh "$dir" halvorick halvorick_present_probe
 number=${1:-}

@@ -1,8 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing and testing need, when
-# any of them is missing, and any further packages named as arguments (the
-# window measurement adds its X server and key sender). Runs apt-get as
-# root, or through sudo otherwise.
+# any of them is missing. Runs apt-get as root, or through sudo otherwise.
 set -euo pipefail
 
 packages=(
@@ -10,7 +8,6 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-ipafont-gothic timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
-  "$@"
 )
 
 missing=()

@@ -29,11 +29,7 @@ void sdlKeyboardFocusLost();
 // let go again within the same frame, so a quick tap is never lost.
 void sdlKeyPressed(SDL_Scancode scancode);
 
-// The next event: the one that ended the last wait, else SDL's next.
-bool sdlNextEvent(SDL_Event* event);
-
 // Shut-down helpers: back to a host that has never started.
 void sdlShutdownWindow();
 void sdlCloseJoystick();
 void sdlShutdownMusic();
-void sdlDropHeldEvent();

@@ -8,6 +8,7 @@
 
 #include "host/host.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/sdl_wait.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "host/host.h"
-#include "host/sdl/sdl_host.h"
+#include "host/sdl/sdl_wait.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/sdl_wait.h"
 
 SdlWindowState gSdlWindow;
 
