@@ -98,12 +98,7 @@ bool enterMenu()
 {
     // The title return, then the title animation taken as finished.
     resetBattle(Pyer, Cpu);
-    gGameMode = MODE_TITLE;
-    gAssetSet = 0;
-    gStage = 0;
-    gTitleState = TITLE_MENU;
-    gTitleImageSet = 1;
-    gReloadAssets = 1;
+    returnToTitle(TITLE_MUSIC);
     if (!serveReloadRequest()) return false;
     gTitleFrame = TITLE_LAST_FRAME;
     gTitleScroll = TITLE_LAST_SCROLL;
