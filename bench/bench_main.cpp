@@ -28,6 +28,7 @@ struct Result {
 };
 
 std::vector<Result> gResults;
+int gChecked = 0;  // targets of the benchmarks that ran
 int gMissed = 0;
 
 std::string formatTime(double seconds)
@@ -44,6 +45,7 @@ void printRow(int row)
 {
     const BenchRow& bench = gBenchRows[row];
     const Result& result = gResults[row];
+    if (bench.target != TARGET_NONE) ++gChecked;
     if (result.failed) {
         std::printf("%-32s %12s   %s\n", bench.name, "failed", result.error.c_str());
         if (bench.target != TARGET_NONE) ++gMissed;
@@ -109,8 +111,6 @@ public:
         }
         if (row >= 0 && (gResults[row].done || gResults[row].failed)) printRow(row);
     }
-
-    void Finalize() override {}
 };
 
 }  // namespace
@@ -149,9 +149,9 @@ int main(int argc, char** argv)
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (gMissed > 0)
-        std::printf("%d target(s) missed\n", gMissed);
+        std::printf("%d of %d targets missed\n", gMissed, gChecked);
     else
-        std::printf("every target met\n");
+        std::printf("all %d targets met\n", gChecked);
     benchmark::Shutdown();
     return gMissed > 0 ? 1 : 0;
 }

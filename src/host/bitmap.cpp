@@ -260,7 +260,6 @@ int expand6(unsigned value)
 // from the file is checked against `size` before it is used.
 HostPicture* decodeBitmap(const uint8_t* data, size_t size)
 {
-
     if (size < kFileHeaderBytes + 4) return nullptr;
     if (data[0] != 'B' || data[1] != 'M') return nullptr;
     const size_t dataOffset = readU32(data + 10);
@@ -364,7 +363,7 @@ HostPicture* decodeBitmap(const uint8_t* data, size_t size)
     HostPicture* picture = hostNewPictureToFill((int)width, (int)height);
     if (picture == nullptr) return nullptr;
     uint16_t* out = picture->pixels.data();
-    const bool shuffles = hostProcessorShuffles();
+    [[maybe_unused]] const bool shuffles = hostProcessorShuffles();
     // Rows in the order of the file, so its bytes are read front to back.
     for (int64_t fileRow = 0; fileRow < height; ++fileRow) {
         const int64_t y = topDown ? fileRow : height - 1 - fileRow;
