@@ -151,7 +151,7 @@ int main(int argc, char** argv)
     if (gMissed > 0)
         std::printf("%d of %d targets missed\n", gMissed, gChecked);
     else
-        std::printf("all %d targets met\n", gChecked);
+        std::printf("%d of %d targets met\n", gChecked, gChecked);
     benchmark::Shutdown();
     return gMissed > 0 ? 1 : 0;
 }
