@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in their own release tree, makes their content set,
-# and runs them pinned to one core: each figure is the median of the
+# and runs them pinned to one core: each figure is the median CPU time of the
 # repetitions, with its ratio to the memcpy floor of the same run and whether
 # its target is met. Extra arguments go to the benchmark program (for
 # example --benchmark_filter=reload).
