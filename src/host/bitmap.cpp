@@ -6,13 +6,18 @@
 #include <new>
 #include <vector>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+
 #include "host/host.h"
 #include "host/picture_internal.h"
+#include "host/simd.h"
 
 namespace {
 
 // No picture of ours comes near this; a larger file is not one of ours.
 const size_t kMaxFileBytes = (size_t)256 << 20;
+const size_t kReadChunkBytes = 65536;  // for files that cannot be mapped
 const int64_t kMaxSide = 16384;
 
 const uint32_t BI_RGB = 0;
@@ -22,32 +27,75 @@ const uint32_t BI_ALPHABITFIELDS = 6;
 const size_t kFileHeaderBytes = 14;
 const size_t kInfoHeaderBytes = 40;
 
-bool readWholeFile(const char* fileName, std::vector<uint8_t>* bytes)
+// The bytes of a file being loaded: a regular file is mapped (the page
+// cache's own pages, nothing copied); anything else is read into gReadBytes.
+struct FileBytes {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    void* mapping = nullptr;
+};
+
+// Bytes read rather than mapped, kept from load to load so their memory is reused.
+std::vector<uint8_t> gReadBytes;
+
+bool readFile(FILE* file, FileBytes* bytes)
 {
-    FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) return false;
+    size_t used = 0;
     bool ok = true;
-    uint8_t chunk[65536];
     try {
         for (;;) {
-            size_t got = std::fread(chunk, 1, sizeof chunk, file);
-            if (got > 0) {
-                if (bytes->size() + got > kMaxFileBytes) {
-                    ok = false;
-                    break;
-                }
-                bytes->insert(bytes->end(), chunk, chunk + got);
+            if (gReadBytes.size() < used + kReadChunkBytes) gReadBytes.resize(used + kReadChunkBytes);
+            const size_t got = std::fread(gReadBytes.data() + used, 1, kReadChunkBytes, file);
+            used += got;
+            if (used > kMaxFileBytes) {
+                ok = false;
+                break;
             }
-            if (got < sizeof chunk) {
-                if (std::ferror(file)) ok = false;
+            if (got < kReadChunkBytes) {
+                ok = !std::ferror(file);
                 break;
             }
         }
     } catch (const std::bad_alloc&) {
         ok = false;
     }
+    bytes->data = gReadBytes.data();
+    bytes->size = used;
+    return ok;
+}
+
+bool openFileBytes(const char* fileName, FileBytes* bytes)
+{
+    FILE* file = std::fopen(fileName, "rb");
+    if (file == nullptr) return false;
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode)) {
+        if ((uint64_t)info.st_size > kMaxFileBytes) {
+            std::fclose(file);
+            return false;
+        }
+        bytes->size = (size_t)info.st_size;
+        if (bytes->size == 0) {
+            std::fclose(file);
+            return true;
+        }
+        void* mapping = mmap(nullptr, bytes->size, PROT_READ, MAP_PRIVATE, fileno(file), 0);
+        if (mapping != MAP_FAILED) {
+            std::fclose(file);
+            bytes->mapping = mapping;
+            bytes->data = static_cast<const uint8_t*>(mapping);
+            return true;
+        }
+    }
+    const bool ok = readFile(file, bytes);
     std::fclose(file);
     return ok;
+}
+
+void closeFileBytes(FileBytes* bytes)
+{
+    if (bytes->mapping != nullptr) munmap(bytes->mapping, bytes->size);
+    *bytes = FileBytes();
 }
 
 // Little-endian reads; the caller has checked that the bytes are there.
@@ -80,37 +128,122 @@ void writeU32(uint8_t* at, uint32_t value)
     at[3] = (uint8_t)(value >> 24);
 }
 
-// One colour field of a 16- or 32-bit pixel: where it sits and how wide it is.
+// One colour field of a 16- or 32-bit pixel: where it sits, how wide it is,
+// and, for fields narrower than 8 bits, each value already widened.
 struct Channel {
     uint32_t mask;
     int shift;
     int bits;
+    uint32_t low;           // the field's own bits once shifted down
+    uint8_t widened[256];   // bits < 8: the 8-bit value of each field value
 };
 
-Channel makeChannel(uint32_t mask)
-{
-    Channel channel = {mask, 0, 0};
-    if (mask == 0) return channel;
-    while (((mask >> channel.shift) & 1u) == 0) ++channel.shift;
-    while (channel.shift + channel.bits < 32 && ((mask >> (channel.shift + channel.bits)) & 1u) != 0)
-        ++channel.bits;
-    return channel;
-}
-
 // Widens a field to 8 bits by repeating its bits, so a full field stays full.
-int channelValue(const Channel& channel, uint32_t pixel)
+int widenField(uint32_t value, int bits)
 {
-    if (channel.bits == 0) return 0;
-    uint32_t value = (pixel & channel.mask) >> channel.shift;
-    if (channel.bits < 32) value &= (1u << channel.bits) - 1u;
-    if (channel.bits >= 8) return (int)(value >> (channel.bits - 8));
+    if (bits >= 8) return (int)(value >> (bits - 8));
     uint32_t wide = 0;
     int filled = 0;
     while (filled < 8) {
-        wide = wide << channel.bits | value;
-        filled += channel.bits;
+        wide = wide << bits | value;
+        filled += bits;
     }
     return (int)(wide >> (filled - 8));
+}
+
+void makeChannel(uint32_t mask, Channel* channel)
+{
+    channel->mask = mask;
+    channel->shift = 0;
+    channel->bits = 0;
+    channel->low = 0;
+    if (mask == 0) return;
+    while (((mask >> channel->shift) & 1u) == 0) ++channel->shift;
+    while (channel->shift + channel->bits < 32 && ((mask >> (channel->shift + channel->bits)) & 1u) != 0)
+        ++channel->bits;
+    channel->low = channel->bits < 32 ? (1u << channel->bits) - 1u : 0xFFFFFFFFu;
+    if (channel->bits < 8)
+        for (uint32_t value = 0; value <= channel->low; ++value)
+            channel->widened[value] = (uint8_t)widenField(value, channel->bits);
+}
+
+inline unsigned channelValue(const Channel& channel, uint32_t pixel)
+{
+    if (channel.bits == 0) return 0;
+    const uint32_t value = (pixel & channel.mask) >> channel.shift & channel.low;
+    return channel.bits >= 8 ? value >> (channel.bits - 8) : channel.widened[value];
+}
+
+// 8-bit red, green and blue in the picture format, as hostPackRgb packs them.
+inline uint16_t pack565(unsigned red, unsigned green, unsigned blue)
+{
+    return (uint16_t)((red >> 3) << 11 | (green >> 2) << 5 | blue >> 3);
+}
+
+// Each row kind decoded in one loop of its own.
+void decodeRow1(uint16_t* out, const uint8_t* row, int64_t width, const uint16_t* palette)
+{
+    for (int64_t x = 0; x < width; ++x) out[x] = palette[(row[x >> 3] >> (7 - (x & 7))) & 1];
+}
+
+void decodeRow4(uint16_t* out, const uint8_t* row, int64_t width, const uint16_t* palette)
+{
+    for (int64_t x = 0; x < width; ++x) out[x] = palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15];
+}
+
+void decodeRow8(uint16_t* out, const uint8_t* row, int64_t width, const uint16_t* palette)
+{
+    for (int64_t x = 0; x < width; ++x) out[x] = palette[row[x]];
+}
+
+void decodeRow16(uint16_t* out, const uint8_t* row, int64_t width, const Channel* rgb)
+{
+    for (int64_t x = 0; x < width; ++x) {
+        const uint32_t value = (uint32_t)row[2 * x] | (uint32_t)row[2 * x + 1] << 8;
+        out[x] = pack565(channelValue(rgb[0], value), channelValue(rgb[1], value), channelValue(rgb[2], value));
+    }
+}
+
+void decodeRow24(uint16_t* out, const uint8_t* row, int64_t width)
+{
+    for (int64_t x = 0; x < width; ++x, row += 3) out[x] = pack565(row[2], row[1], row[0]);
+}
+
+#if defined(HOST_SHUFFLE)
+// Eight pixels (24 bytes) at a time: the first five come from the bytes at
+// `row`, the last three from those 8 bytes on; shuffles put green and red
+// together in each 16-bit lane, and blue alone, ready to be cut to 5-6-5.
+HOST_SHUFFLE_TARGET void decodeRow24Shuffled(uint16_t* out, const uint8_t* row, int64_t width)
+{
+    const __m128i greenRedFirst = _mm_setr_epi8(1, 2, 4, 5, 7, 8, 10, 11, 13, 14, -1, -1, -1, -1, -1, -1);
+    const __m128i greenRedLast = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 8, 9, 11, 12, 14, 15);
+    const __m128i blueFirst = _mm_setr_epi8(0, -1, 3, -1, 6, -1, 9, -1, 12, -1, -1, -1, -1, -1, -1, -1);
+    const __m128i blueLast = _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 7, -1, 10, -1, 13, -1);
+    const __m128i redMask = _mm_set1_epi16((short)0xF800);
+    const __m128i greenMask = _mm_set1_epi16(0x00FC);
+    int64_t x = 0;
+    for (; x + 8 <= width; x += 8, row += 24) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row));
+        const __m128i last = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 8));
+        const __m128i greenRed =
+            _mm_or_si128(_mm_shuffle_epi8(first, greenRedFirst), _mm_shuffle_epi8(last, greenRedLast));
+        const __m128i blue = _mm_or_si128(_mm_shuffle_epi8(first, blueFirst), _mm_shuffle_epi8(last, blueLast));
+        const __m128i pixels = _mm_or_si128(
+            _mm_or_si128(_mm_and_si128(greenRed, redMask), _mm_slli_epi16(_mm_and_si128(greenRed, greenMask), 3)),
+            _mm_srli_epi16(blue, 3));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), pixels);
+    }
+    decodeRow24(out + x, row, width - x);
+}
+#endif
+
+void decodeRow32(uint16_t* out, const uint8_t* row, int64_t width, const Channel* rgb)
+{
+    for (int64_t x = 0; x < width; ++x, row += 4) {
+        const uint32_t value =
+            (uint32_t)row[0] | (uint32_t)row[1] << 8 | (uint32_t)row[2] << 16 | (uint32_t)row[3] << 24;
+        out[x] = pack565(channelValue(rgb[0], value), channelValue(rgb[1], value), channelValue(rgb[2], value));
+    }
 }
 
 int expand5(unsigned value)
@@ -123,16 +256,10 @@ int expand6(unsigned value)
     return (int)(value << 2 | value >> 4);
 }
 
-}  // namespace
-
-HostPicture* hostLoadBitmap(const char* fileName)
+// The picture in a bitmap file's bytes, or nullptr; every size and offset
+// from the file is checked against `size` before it is used.
+HostPicture* decodeBitmap(const uint8_t* data, size_t size)
 {
-    if (fileName == nullptr) return nullptr;
-    std::vector<uint8_t> bytes;
-    if (!readWholeFile(fileName, &bytes)) return nullptr;
-    const size_t size = bytes.size();
-    const uint8_t* data = bytes.data();
-
     if (size < kFileHeaderBytes + 4) return nullptr;
     if (data[0] != 'B' || data[1] != 'M') return nullptr;
     const size_t dataOffset = readU32(data + 10);
@@ -207,9 +334,10 @@ HostPicture* hostLoadBitmap(const char* fileName)
         greenMask = readU32(data + masksAt + 4);
         blueMask = readU32(data + masksAt + 8);
     }
-    const Channel red = makeChannel(redMask);
-    const Channel green = makeChannel(greenMask);
-    const Channel blue = makeChannel(blueMask);
+    Channel rgb[3];
+    makeChannel(redMask, &rgb[0]);
+    makeChannel(greenMask, &rgb[1]);
+    makeChannel(blueMask, &rgb[2]);
 
     // The palette, packed once; indices past its end draw black.
     uint16_t palette[256] = {};
@@ -231,46 +359,45 @@ HostPicture* hostLoadBitmap(const char* fileName)
     const int64_t needed = stride * (height - 1) + lastRowBytes;
     if (needed > (int64_t)(size - dataOffset)) return nullptr;
 
-    HostPicture* picture = hostCreatePicture((int)width, (int)height);
+    // Every pixel is decoded below, so the picture need not be zeroed first.
+    HostPicture* picture = hostNewPictureToFill((int)width, (int)height);
     if (picture == nullptr) return nullptr;
     uint16_t* out = picture->pixels.data();
-    for (int64_t y = 0; y < height; ++y) {
-        const int64_t fileRow = topDown ? y : height - 1 - y;
+    [[maybe_unused]] const bool shuffles = hostProcessorShuffles();
+    // Rows in the order of the file, so its bytes are read front to back.
+    for (int64_t fileRow = 0; fileRow < height; ++fileRow) {
+        const int64_t y = topDown ? fileRow : height - 1 - fileRow;
         const uint8_t* row = data + dataOffset + (size_t)(fileRow * stride);
         uint16_t* outRow = out + (size_t)(y * width);
-        for (int64_t x = 0; x < width; ++x) {
-            uint16_t pixel = 0;
-            switch (bits) {
-            case 1:
-                pixel = palette[(row[x >> 3] >> (7 - (x & 7))) & 1];
-                break;
-            case 4:
-                pixel = palette[(row[x >> 1] >> ((x & 1) ? 0 : 4)) & 15];
-                break;
-            case 8:
-                pixel = palette[row[x]];
-                break;
-            case 16: {
-                uint32_t value = readU16(row + x * 2);
-                pixel = hostPackRgb(channelValue(red, value), channelValue(green, value),
-                                    channelValue(blue, value));
+        switch (bits) {
+        case 1: decodeRow1(outRow, row, width, palette); break;
+        case 4: decodeRow4(outRow, row, width, palette); break;
+        case 8: decodeRow8(outRow, row, width, palette); break;
+        case 16: decodeRow16(outRow, row, width, rgb); break;
+        case 24:
+#if defined(HOST_SHUFFLE)
+            if (shuffles) {
+                decodeRow24Shuffled(outRow, row, width);
                 break;
             }
-            case 24: {
-                const uint8_t* at = row + x * 3;
-                pixel = hostPackRgb(at[2], at[1], at[0]);
-                break;
-            }
-            case 32: {
-                uint32_t value = readU32(row + x * 4);
-                pixel = hostPackRgb(channelValue(red, value), channelValue(green, value),
-                                    channelValue(blue, value));
-                break;
-            }
-            }
-            outRow[x] = pixel;
+#endif
+            decodeRow24(outRow, row, width);
+            break;
+        case 32: decodeRow32(outRow, row, width, rgb); break;
         }
     }
+    return picture;
+}
+
+}  // namespace
+
+HostPicture* hostLoadBitmap(const char* fileName)
+{
+    if (fileName == nullptr) return nullptr;
+    FileBytes bytes;
+    if (!openFileBytes(fileName, &bytes)) return nullptr;
+    HostPicture* picture = decodeBitmap(bytes.data, bytes.size);
+    closeFileBytes(&bytes);
     return picture;
 }
 

@@ -160,6 +160,10 @@ void hostDispatchMessage(const HostMessage& message);
 // destroys the window.
 void hostDefaultWindowProc(const HostMessage& message);
 void hostPostQuit(int code);
+// Sleeps until a message is waiting or hostClock() reads `until` or later,
+// whichever comes first; returns at once when either already holds. The
+// message stays for the next hostPeekMessage.
+void hostWaitUntil(uint32_t until);
 
 // ---------------------------------------------------------------------------
 // Display: the 640x480 16-bit screen as a flip chain of two pictures.

@@ -1,18 +1,21 @@
-// Off-screen pictures and the copies between them: plain memory, no platform.
+// Off-screen pictures, their keys and locks: plain memory, no platform.
+// The copies between them are in copy.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <new>
-#include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "host/host.h"
 #include "host/picture_internal.h"
+#include "host/simd.h"
 
 bool gHostFailNewPictures = false;
+bool gHostSse2Only = false;
 
 namespace {
-
-// Sixteen thousand pixels a side is far beyond anything the game cuts from.
-const int kMaxPictureSide = 16384;
 
 const uint32_t kRedMask = 0xF800;
 const uint32_t kGreenMask = 0x07E0;
@@ -33,24 +36,36 @@ void fillFormat(HostPixelFormat* format)
     format->blueMask = kBlueMask;
 }
 
-// Non-empty and wholly inside the picture; the copies never clip.
-bool rectInside(const HostPicture* picture, const HostRect& rect)
+// Every load frees and makes a few dozen pictures of up to a screen each.
+// The C library would hand the freed memory back to the system and take it
+// again page by page, faulting in every page anew: it keeps it instead.
+bool keepFreedPictureMemory()
 {
-    if (rect.right <= rect.left || rect.bottom <= rect.top) return false;
-    if (rect.left < 0 || rect.top < 0) return false;
-    return rect.right <= picture->width && rect.bottom <= picture->height;
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+    return true;
 }
 
 }  // namespace
 
-HostPicture* hostNewPicture(int width, int height)
+namespace {
+
+HostPicture* newPicture(int width, int height, bool zeroed)
 {
+    static const bool memoryKept = keepFreedPictureMemory();
+    (void)memoryKept;
     if (width <= 0 || height <= 0) return nullptr;
-    if (width > kMaxPictureSide || height > kMaxPictureSide) return nullptr;
+    if (width > HOST_MAX_PICTURE_SIDE || height > HOST_MAX_PICTURE_SIDE) return nullptr;
     HostPicture* picture = new (std::nothrow) HostPicture;
     if (picture == nullptr) return nullptr;
+    const size_t count = (size_t)width * (size_t)height;
     try {
-        picture->pixels.assign((size_t)width * (size_t)height, 0);
+        if (zeroed)
+            picture->pixels.assign(count, 0);
+        else
+            picture->pixels.resize(count);
     } catch (const std::bad_alloc&) {
         delete picture;
         return nullptr;
@@ -58,6 +73,19 @@ HostPicture* hostNewPicture(int width, int height)
     picture->width = width;
     picture->height = height;
     return picture;
+}
+
+}  // namespace
+
+HostPicture* hostNewPicture(int width, int height)
+{
+    return newPicture(width, height, true);
+}
+
+HostPicture* hostNewPictureToFill(int width, int height)
+{
+    if (gHostFailNewPictures) return nullptr;
+    return newPicture(width, height, false);
 }
 
 HostPicture* hostCreatePicture(int width, int height)
@@ -197,72 +225,4 @@ void hostSetPixel(HostPicture* picture, int x, int y, uint16_t value)
     if (picture == nullptr) return;
     if (x < 0 || y < 0 || x >= picture->width || y >= picture->height) return;
     picture->pixels[(size_t)y * (size_t)picture->width + (size_t)x] = value;
-}
-
-bool hostCopyAt(HostPicture* dst, int x, int y, const HostPicture* src, const HostRect& srcRect,
-                unsigned flags)
-{
-    if (dst == nullptr || src == nullptr) return false;
-    if (!rectInside(src, srcRect)) return false;
-    // In 64 bits so that a far-off x or y cannot wrap back inside.
-    int64_t right = (int64_t)x + (srcRect.right - srcRect.left);
-    int64_t bottom = (int64_t)y + (srcRect.bottom - srcRect.top);
-    if (x < 0 || y < 0 || right > dst->width || bottom > dst->height) return false;
-    HostRect dstRect = {x, y, (int)right, (int)bottom};
-    return hostCopy(dst, dstRect, src, srcRect, flags);
-}
-
-bool hostCopy(HostPicture* dst, const HostRect& dstRect, const HostPicture* src,
-              const HostRect& srcRect, unsigned flags)
-{
-    if (dst == nullptr || src == nullptr) return false;
-    if (!rectInside(src, srcRect) || !rectInside(dst, dstRect)) return false;
-
-    const int64_t srcW = srcRect.right - srcRect.left;
-    const int64_t srcH = srcRect.bottom - srcRect.top;
-    const int64_t dstW = dstRect.right - dstRect.left;
-    const int64_t dstH = dstRect.bottom - dstRect.top;
-    const bool sameWidth = srcW == dstW;
-    const bool mirror = (flags & HOST_COPY_MIRROR) != 0;
-    const bool keyed = (flags & HOST_COPY_KEYED) != 0 && src->keyed;
-    const uint16_t key = src->key;
-
-    // A copy within one picture reads from a snapshot of its source rectangle,
-    // so overlapping rectangles give the same picture as two separate ones.
-    const uint16_t* from = src->pixels.data();
-    size_t fromPitch = (size_t)src->width;
-    int64_t fromLeft = srcRect.left;
-    int64_t fromTop = srcRect.top;
-    std::vector<uint16_t> snapshot;
-    if (src == dst) {
-        try {
-            snapshot.resize((size_t)(srcW * srcH));
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-        for (int64_t row = 0; row < srcH; ++row)
-            for (int64_t col = 0; col < srcW; ++col)
-                snapshot[(size_t)(row * srcW + col)] =
-                    from[(size_t)(srcRect.top + row) * fromPitch + (size_t)(srcRect.left + col)];
-        from = snapshot.data();
-        fromPitch = (size_t)srcW;
-        fromLeft = 0;
-        fromTop = 0;
-    }
-
-    uint16_t* to = dst->pixels.data();
-    const size_t toPitch = (size_t)dst->width;
-    for (int64_t j = 0; j < dstH; ++j) {
-        const int64_t sy = fromTop + (j * srcH) / dstH;
-        const uint16_t* srcRow = from + (size_t)sy * fromPitch;
-        uint16_t* dstRow = to + (size_t)(dstRect.top + j) * toPitch + (size_t)dstRect.left;
-        for (int64_t k = 0; k < dstW; ++k) {
-            int64_t offset = sameWidth ? k : (k * srcW) / dstW;
-            if (mirror) offset = srcW - 1 - offset;
-            const uint16_t pixel = srcRow[(size_t)(fromLeft + offset)];
-            if (keyed && pixel == key) continue;
-            dstRow[k] = pixel;
-        }
-    }
-    return true;
 }

@@ -113,6 +113,9 @@ bool runLoopPass()
     if (int32_t(now - gNextFrameDue) > 0) {
         runFrame();
         gNextFrameDue = now + uint32_t(gFrameInterval);
+    } else {
+        // Nothing to do until the frame is due: the host sleeps till then or till a message.
+        hostWaitUntil(gNextFrameDue + 1);
     }
     return true;
 }

@@ -27,7 +27,8 @@ bool startGame();
 // The frame loop until the quit message; returns the quit message's code.
 int runMessageLoop();
 // One pass of the loop: a message, else a requested load, else a frame when
-// it is due. Returns false once the quit message has been seen.
+// it is due, else a wait in the host until a message or the due time.
+// Returns false once the quit message has been seen.
 bool runLoopPass();
 
 bool createMainWindow();

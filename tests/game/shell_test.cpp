@@ -169,6 +169,85 @@ TEST_F(PacedGame, FramesGoOnAcrossTheClockWrap)
     EXPECT_LE(frames(), 12);
 }
 
+// ---- The wait between frames ------------------------------------------------
+
+// The host's wait as a real one would end: the clock has come to the reading asked for.
+void sleepUntilDue(uint32_t until, void*)
+{
+    scriptedSetClock(until);
+}
+
+TEST_F(PacedGame, WaitsOnlyWhenNothingIsDueAndTheFrameRunsInThePassAfter)
+{
+    runLoopPass();  // the first load
+    EXPECT_EQ(scriptedWaitCount(), 0) << "no wait while a load is asked for";
+    scriptedSetClock(1001);
+    runLoopPass();
+    ASSERT_EQ(frames(), 1);
+    EXPECT_EQ(scriptedWaitCount(), 0) << "no wait in a pass that runs a frame";
+    // Due after 1017: the pass at 1017 waits for 1018, the first reading past it.
+    scriptedSetClock(1017);
+    scriptedSetWaitHook(sleepUntilDue, nullptr);
+    runLoopPass();
+    EXPECT_EQ(frames(), 1);
+    EXPECT_EQ(scriptedWaitCount(), 1);
+    EXPECT_EQ(scriptedLastWaitUntil(), 1018u);
+    EXPECT_EQ(scriptedClock(), 1018u);
+    runLoopPass();
+    EXPECT_EQ(frames(), 2);
+    EXPECT_EQ(scriptedWaitCount(), 1);
+    EXPECT_EQ(gNextFrameDue, 1034u);
+}
+
+TEST_F(PacedGame, AMessageArrivingInTheWaitIsHandledInTheNextPass)
+{
+    runLoopPass();
+    scriptedSetClock(1001);
+    runLoopPass();
+    ASSERT_EQ(frames(), 1);
+    // The player closes the window while the loop sleeps, just as the frame comes due.
+    scriptedSetWaitHook([](uint32_t until, void*) {
+        scriptedPostMessage(HOST_MSG_CLOSE);
+        scriptedSetClock(until);
+    }, nullptr);
+    runLoopPass();
+    ASSERT_EQ(scriptedWaitCount(), 1);
+    EXPECT_EQ(scriptedDestroyCount(), 0);
+    scriptedSetWaitHook(nullptr, nullptr);
+    runLoopPass();
+    EXPECT_EQ(scriptedDestroyCount(), 1) << "the close went before the frame that was due";
+    EXPECT_EQ(frames(), 1);
+}
+
+TEST_F(PacedGame, ALoadAskedForByAFrameStillRunsBeforeTheNext)
+{
+    runLoopPass();
+    scriptedSetClock(1001);
+    runLoopPass();
+    ASSERT_EQ(frames(), 1);
+    // The next frame asks for the practice fight's pictures.
+    scriptedSetFlipHook([](int, void*) {
+        gAssetSet = 1;
+        gStage = 1;
+        gReloadAssets = 1;
+    }, nullptr);
+    scriptedSetClock(1018);
+    runLoopPass();
+    ASSERT_EQ(frames(), 2);
+    scriptedSetFlipHook(nullptr, nullptr);
+    const int waits = scriptedWaitCount();
+    runLoopPass();
+    EXPECT_EQ(gReloadAssets, 0);
+    EXPECT_NE(gSurface[0], nullptr) << "the stage's pictures are in";
+    EXPECT_EQ(scriptedWaitCount(), waits) << "the load runs at once, without a wait";
+    EXPECT_EQ(frames(), 2);
+    runLoopPass();
+    EXPECT_EQ(scriptedWaitCount(), waits + 1);
+    scriptedSetClock(1035);
+    runLoopPass();
+    EXPECT_EQ(frames(), 3);
+}
+
 // ---- Start-up and the end --------------------------------------------------
 
 struct StartupCase {

@@ -2,6 +2,7 @@
 // byte by byte, so each pixel's expected colour is known.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -9,11 +10,14 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/host.h"
 #include "host/picture_internal.h"
+#include "host/simd.h"
 
 namespace {
 
@@ -340,6 +344,60 @@ TEST(HostBitmapLoadEdge, RefusedWhenNewPicturesFail)
     PicturePtr picture = loadBytes(bytes);
     gHostFailNewPictures = false;
     EXPECT_FALSE(picture);
+}
+
+// 24-bit rows of every width up to ten blocks of eight, both row orders,
+// decoded with the processor's byte shuffle where it has one and without:
+// each pixel is the truncating conversion of its own three bytes.
+class HostBitmapRows : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { gHostSse2Only = !GetParam(); }
+    void TearDown() override { gHostSse2Only = false; }
+};
+
+TEST_P(HostBitmapRows, TwentyFourBitRowsOfEveryWidthConvertPixelByPixel)
+{
+    std::mt19937 random(7u);
+    for (int width = 1; width <= 80; ++width) {
+        for (int32_t height : {3, -2}) {
+            SCOPED_TRACE(testing::Message() << width << "x" << height);
+            const int rows = height < 0 ? -height : height;
+            std::vector<uint32_t> raw;
+            std::vector<uint16_t> expected;
+            for (int i = 0; i < width * rows; ++i) {
+                const uint32_t colour = random() & 0xFFFFFF;
+                raw.push_back(colour);
+                expected.push_back(hostPackRgb((int)(colour >> 16), (int)(colour >> 8 & 0xFF), (int)(colour & 0xFF)));
+            }
+            PicturePtr picture = loadBytes(encodeBmp({40, width, height, 24, BI_RGB, {}, {}, 0, raw}));
+            ASSERT_TRUE(picture);
+            ASSERT_EQ(pixelsOf(picture.get()), expected);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decoders, HostBitmapRows, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ProcessorExtras" : "Sse2Only");
+                         });
+
+TEST(HostBitmapLoadEdge, AFileThatCannotBeMappedIsReadInstead)
+{
+    // A pipe has no size to map: its bytes are read as they come, more than
+    // one read's worth.
+    std::vector<uint32_t> raw(300 * 100);
+    for (size_t i = 0; i < raw.size(); ++i) raw[i] = (uint32_t)(i * 2654435761u) & 0xFFFFFF;
+    const std::vector<uint8_t> bytes = encodeBmp({40, 300, 100, 24, BI_RGB, {}, {}, 0, raw});
+    const std::string path = tempPath("pipe");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    std::thread writer([&] { EXPECT_TRUE(writeFile(path, bytes)); });
+    PicturePtr picture(hostLoadBitmap(path.c_str()));
+    writer.join();
+    std::remove(path.c_str());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(hostGetPixel(picture.get(), 0, 0), hostPackRgb(0, 0, 0));
+    const uint32_t last = raw.back();
+    EXPECT_EQ(hostGetPixel(picture.get(), 299, 99), hostPackRgb((int)(last >> 16), (int)(last >> 8 & 0xFF), (int)(last & 0xFF)));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,16 +1,19 @@
 // Pictures, locks and copies of the shared host layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "host/host.h"
 #include "host/picture_internal.h"
+#include "host/simd.h"
 
 namespace {
 
@@ -771,5 +774,211 @@ TEST(HostCopyBadRectEdge, NullPicturesFail)
     EXPECT_FALSE(hostCopyAt(picture.get(), 0, 0, nullptr, rect, 0));
     EXPECT_EQ(pixelsOf(picture.get()), before);
 }
+
+// ---------------------------------------------------------------------------
+// The fast copies against the copy rule said pixel by pixel: a fixed-seed
+// sweep of sizes, rectangles (refused ones too), flags, keys, stretches in
+// both directions and copies within one picture.
+
+struct PlainPicture {
+    int width = 0, height = 0;
+    std::vector<uint16_t> pixels;
+    bool keyed = false;
+    uint16_t key = 0;
+};
+
+bool plainInside(const PlainPicture& picture, const HostRect& rect)
+{
+    if (rect.right <= rect.left || rect.bottom <= rect.top) return false;
+    if (rect.left < 0 || rect.top < 0) return false;
+    return rect.right <= picture.width && rect.bottom <= picture.height;
+}
+
+// Every destination pixel on its own: column k of n takes source column
+// k*m/n (from the right when mirrored), row j takes row j*m/n, and a keyed
+// copy skips the source's key. Reads come from the picture as it was, so a
+// copy within one picture acts as a copy from a second one.
+bool referenceCopy(PlainPicture& dst, const HostRect& d, const PlainPicture& src, const HostRect& s,
+                   unsigned flags)
+{
+    if (!plainInside(src, s) || !plainInside(dst, d)) return false;
+    const std::vector<uint16_t> from = src.pixels;
+    const int64_t sw = s.right - s.left, sh = s.bottom - s.top;
+    const int64_t dw = d.right - d.left, dh = d.bottom - d.top;
+    const bool skipKey = (flags & HOST_COPY_KEYED) != 0 && src.keyed;
+    for (int64_t j = 0; j < dh; ++j) {
+        for (int64_t k = 0; k < dw; ++k) {
+            int64_t sx = k * sw / dw;
+            if (flags & HOST_COPY_MIRROR) sx = sw - 1 - sx;
+            const int64_t sy = j * sh / dh;
+            const uint16_t pixel = from[(size_t)((s.top + sy) * src.width + s.left + sx)];
+            if (skipKey && pixel == src.key) continue;
+            dst.pixels[(size_t)((d.top + j) * dst.width + d.left + k)] = pixel;
+        }
+    }
+    return true;
+}
+
+bool referenceCopyAt(PlainPicture& dst, int x, int y, const PlainPicture& src, const HostRect& s,
+                     unsigned flags)
+{
+    if (!plainInside(src, s)) return false;
+    const int64_t right = (int64_t)x + (s.right - s.left), bottom = (int64_t)y + (s.bottom - s.top);
+    if (x < 0 || y < 0 || right > dst.width || bottom > dst.height) return false;
+    return referenceCopy(dst, HostRect{x, y, (int)right, (int)bottom}, src, s, flags);
+}
+
+struct Sweep {
+    std::mt19937 random{20240611u};
+
+    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+    bool chance(int percent) { return between(1, 100) <= percent; }
+
+    // Pixels drawn from a few values, the key among them, so keys come in runs and alone.
+    PlainPicture picture(uint16_t key)
+    {
+        PlainPicture p;
+        p.width = chance(10) ? between(60, 90) : between(1, 40);
+        p.height = between(1, 30);
+        p.keyed = chance(60);
+        p.key = key;
+        for (int i = 0; i < p.width * p.height; ++i)
+            p.pixels.push_back(chance(40) ? key : (uint16_t)between(0, 0xFFFF));
+        return p;
+    }
+
+    // A span inside [0, size) mostly; else empty, inverted, past an edge or far off.
+    void span(int size, int length, int& low, int& high)
+    {
+        switch (chance(85) ? 0 : between(1, 5)) {
+        case 0:
+            length = std::min(std::max(length, 1), size);
+            low = between(0, size - length);
+            high = low + length;
+            return;
+        case 1: low = high = between(0, size); return;
+        case 2: low = between(1, size); high = between(0, low - 1); return;
+        case 3: low = between(-3, -1); high = between(0, size); return;
+        case 4: low = between(0, size - 1); high = size + between(1, 3); return;
+        default: low = chance(50) ? INT_MIN : INT_MAX - 2; high = chance(50) ? INT_MAX : low + 2; return;
+        }
+    }
+
+    HostRect rect(const PlainPicture& p, int width, int height)
+    {
+        HostRect r;
+        span(p.width, width, r.left, r.right);
+        span(p.height, height, r.top, r.bottom);
+        return r;
+    }
+
+    unsigned flags() { return (unsigned)between(0, 3); }
+};
+
+PicturePtr toHost(const PlainPicture& p)
+{
+    PicturePtr picture = makePicture(p.width, p.height, p.pixels);
+    if (picture && p.keyed) hostSetColorKey(picture.get(), p.key);
+    return picture;
+}
+
+// Which row loop a copy that drew went through, so the sweep can show it met every one.
+int pathOf(const HostRect& s, const HostRect& d, unsigned flags, bool sourceKeyed, bool samePicture)
+{
+    const bool sameWidth = s.right - s.left == d.right - d.left;
+    const bool sameHeight = s.bottom - s.top == d.bottom - d.top;
+    const bool keyed = (flags & HOST_COPY_KEYED) != 0 && sourceKeyed;
+    const bool mirror = (flags & HOST_COPY_MIRROR) != 0;
+    return (sameWidth ? 1 : 0) | (sameHeight ? 2 : 0) | (keyed ? 4 : 0) | (mirror ? 8 : 0) |
+           (samePicture ? 16 : 0);
+}
+
+// Run with every vector loop the processor has, and with SSE2's alone.
+class HostCopySweep : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { gHostSse2Only = !GetParam(); }
+    void TearDown() override { gHostSse2Only = false; }
+};
+
+TEST_P(HostCopySweep, EveryCopyMatchesThePerPixelRule)
+{
+    Sweep sweep;
+    int drawn = 0, refused = 0;
+    bool pathSeen[32] = {};
+    for (int n = 0; n < 6000; ++n) {
+        const uint16_t key = sweep.chance(20) ? 0 : (uint16_t)sweep.between(0, 0xFFFF);
+        PlainPicture src = sweep.picture(key);
+        const bool samePicture = sweep.chance(20);
+        PlainPicture dst = samePicture ? src : sweep.picture(key);
+        // Half the copies keep a side's size, the rest stretch it either way.
+        const int width = sweep.between(1, src.width), height = sweep.between(1, src.height);
+        const HostRect s = sweep.rect(src, width, height);
+        const HostRect d = sweep.rect(dst, sweep.chance(50) ? width : sweep.between(1, 2 * dst.width),
+                                      sweep.chance(50) ? height : sweep.between(1, 2 * dst.height));
+        const unsigned flags = sweep.flags();
+        SCOPED_TRACE(testing::Message() << "case " << n << ": " << src.width << "x" << src.height
+                                        << " [" << s.left << "," << s.top << "," << s.right << ","
+                                        << s.bottom << ") to " << dst.width << "x" << dst.height
+                                        << " [" << d.left << "," << d.top << "," << d.right << ","
+                                        << d.bottom << ") flags " << flags
+                                        << (samePicture ? " within one picture" : ""));
+        PicturePtr hostSrc = toHost(src);
+        PicturePtr hostDst = samePicture ? nullptr : toHost(dst);
+        HostPicture* target = samePicture ? hostSrc.get() : hostDst.get();
+        PlainPicture& expected = samePicture ? src : dst;
+        const PlainPicture srcBefore = src;
+        const bool want = samePicture ? referenceCopy(src, d, srcBefore, s, flags)
+                                      : referenceCopy(dst, d, src, s, flags);
+        ASSERT_EQ(hostCopy(target, d, hostSrc.get(), s, flags), want);
+        ASSERT_EQ(pixelsOf(target), expected.pixels);
+        if (!samePicture) {
+            ASSERT_EQ(pixelsOf(hostSrc.get()), src.pixels);
+        }
+        if (want) {
+            ++drawn;
+            pathSeen[pathOf(s, d, flags, src.keyed, samePicture)] = true;
+        } else {
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 300);
+    EXPECT_GT(drawn, 3000);
+    for (int path = 0; path < 32; ++path) EXPECT_TRUE(pathSeen[path]) << "path " << path;
+}
+
+TEST(HostCopyAtSweep, EveryCopyAtMatchesThePerPixelRule)
+{
+    Sweep sweep;
+    int drawn = 0, refused = 0;
+    for (int n = 0; n < 4000; ++n) {
+        const uint16_t key = (uint16_t)sweep.between(0, 0xFFFF);
+        PlainPicture src = sweep.picture(key);
+        PlainPicture dst = sweep.picture(key);
+        const HostRect s = sweep.rect(src, sweep.between(1, src.width), sweep.between(1, src.height));
+        // The place is drawn for the rectangle's size (any size, for a refused one).
+        const int w = (int)std::clamp<int64_t>((int64_t)s.right - s.left, 1, 100);
+        const int h = (int)std::clamp<int64_t>((int64_t)s.bottom - s.top, 1, 100);
+        int x = 0, y = 0, ignored = 0;
+        sweep.span(dst.width, w, x, ignored);
+        sweep.span(dst.height, h, y, ignored);
+        const unsigned flags = sweep.flags();
+        SCOPED_TRACE(testing::Message() << "case " << n << ": [" << s.left << "," << s.top << ","
+                                        << s.right << "," << s.bottom << ") to (" << x << "," << y
+                                        << ") of " << dst.width << "x" << dst.height << " flags " << flags);
+        PicturePtr hostSrc = toHost(src);
+        PicturePtr hostDst = toHost(dst);
+        const bool want = referenceCopyAt(dst, x, y, src, s, flags);
+        ASSERT_EQ(hostCopyAt(hostDst.get(), x, y, hostSrc.get(), s, flags), want);
+        ASSERT_EQ(pixelsOf(hostDst.get()), dst.pixels);
+        ++(want ? drawn : refused);
+    }
+    EXPECT_GT(refused, 300);
+    EXPECT_GT(drawn, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(VectorLoops, HostCopySweep, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ProcessorExtras" : "Sse2Only");
+                         });
 
 }  // namespace

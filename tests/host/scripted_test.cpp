@@ -289,6 +289,26 @@ TEST_F(ScriptedHost, ClockStepsOnEveryReadAndWraps)
     EXPECT_EQ(hostClock(), 500u);
 }
 
+TEST_F(ScriptedHost, WaitReturnsAtOnceLeavesTheClockAndIsRecorded)
+{
+    scriptedSetClock(50);
+    hostWaitUntil(100);
+    hostWaitUntil(0xFFFFFFFFu);
+    EXPECT_EQ(scriptedClock(), 50u) << "the clock is the test's alone";
+    EXPECT_EQ(scriptedWaitCount(), 2);
+    EXPECT_EQ(scriptedLastWaitUntil(), 0xFFFFFFFFu);
+    // The hook runs inside the wait, where a test plays what happens meanwhile.
+    scriptedSetWaitHook([](uint32_t until, void*) { scriptedPostMessage(HOST_MSG_OTHER, (int)until); }, nullptr);
+    hostWaitUntil(7);
+    HostMessage message = {};
+    ASSERT_TRUE(hostPeekMessage(&message));
+    EXPECT_EQ(message.param, 7);
+    scriptedReset();
+    EXPECT_EQ(scriptedWaitCount(), 0);
+    hostWaitUntil(9);
+    EXPECT_FALSE(hostPeekMessage(&message)) << "the reset drops the hook";
+}
+
 TEST_F(ScriptedHost, StartupAndShutdownMayRepeat)
 {
     EXPECT_TRUE(hostStartup());

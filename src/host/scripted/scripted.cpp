@@ -94,6 +94,10 @@ bool sWindowDestroying = false;  // a procedure that destroys again while told o
 HostWindowProc sWindowProc = nullptr;
 int sDestroyCount = 0;
 std::deque<HostMessage> sMessages;
+int sWaitCount = 0;
+uint32_t sLastWaitUntil = 0;
+ScriptedWaitHook sWaitHook = nullptr;
+void* sWaitHookContext = nullptr;
 
 // ---- Display ---------------------------------------------------------------
 Handles<HostDisplay> sDisplays;
@@ -168,6 +172,10 @@ void scriptedReset()
     sWindowProc = nullptr;
     sDestroyCount = 0;
     sMessages.clear();
+    sWaitCount = 0;
+    sLastWaitUntil = 0;
+    sWaitHook = nullptr;
+    sWaitHookContext = nullptr;
 
     // The chain's pictures belong to the game: only our memory of them goes.
     sDisplays.clear();
@@ -216,6 +224,15 @@ void scriptedPostMessage(HostMessageKind kind, int param)
 }
 
 int scriptedDestroyCount() { return sDestroyCount; }
+
+int scriptedWaitCount() { return sWaitCount; }
+uint32_t scriptedLastWaitUntil() { return sLastWaitUntil; }
+
+void scriptedSetWaitHook(ScriptedWaitHook hook, void* context)
+{
+    sWaitHook = hook;
+    sWaitHookContext = context;
+}
 bool scriptedCursorVisible() { return sCursorVisible; }
 
 void scriptedSetKeys(const uint8_t down[256])
@@ -362,6 +379,13 @@ void hostDefaultWindowProc(const HostMessage& message)
 }
 
 void hostPostQuit(int code) { sMessages.push_back(HostMessage{HOST_MSG_QUIT, code}); }
+
+void hostWaitUntil(uint32_t until)
+{
+    ++sWaitCount;
+    sLastWaitUntil = until;
+    if (sWaitHook != nullptr) sWaitHook(until, sWaitHookContext);
+}
 
 // ============================================================================
 // Display

@@ -47,6 +47,15 @@ void scriptedSetFault(ScriptedFault fault, bool on);
 // Queues a message for hostPeekMessage (first in, first out).
 void scriptedPostMessage(HostMessageKind kind, int param = 0);
 int scriptedDestroyCount();  // how often a window was really destroyed
+
+// ---- Waiting -------------------------------------------------------------
+// hostWaitUntil returns at once and leaves the clock alone. It counts the
+// waits, keeps the reading it was asked to wait for, and calls the hook,
+// where a test may post a message or set the clock as if during the wait.
+int scriptedWaitCount();
+uint32_t scriptedLastWaitUntil();
+using ScriptedWaitHook = void (*)(uint32_t until, void* context);
+void scriptedSetWaitHook(ScriptedWaitHook hook, void* context);
 bool scriptedCursorVisible();
 
 // ---- Keyboard ------------------------------------------------------------

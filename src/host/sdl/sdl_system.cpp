@@ -5,6 +5,7 @@
 
 #include "host/host.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/sdl_wait.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void hostShutdown()
     sdlShutdownMusic();
     sdlCloseJoystick();
     sdlShutdownWindow();
+    sdlDropHeldEvent();
     SDL_Quit();
     gStarted = false;
 }

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "host/sdl/sdl_host.h"
+#include "host/sdl/sdl_wait.h"
 
 SdlWindowState gSdlWindow;
 
@@ -130,7 +131,7 @@ bool hostPeekMessage(HostMessage* message)
     }
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
     SDL_Event event;
-    if (SDL_PollEvent(&event) == 0) return false;
+    if (!sdlNextEvent(&event)) return false;
 
     *message = HostMessage{HOST_MSG_OTHER, 0};
     if (event.type == SDL_QUIT) {
