@@ -6,7 +6,7 @@
 # example --benchmark_filter=reload).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh bench
 dir=build-bench
 bench/prepare.sh "$dir" halvorick_bench
 # The last core this process may use.

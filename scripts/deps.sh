@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, when
-# any of them is missing. Runs apt-get as root, or through sudo otherwise.
+# Installs the Debian packages that a command needs, when any of them is
+# missing. Runs apt-get as root, or through sudo otherwise.
+#
+#   scripts/deps.sh play|test|bench|fuzz
 set -euo pipefail
 
-packages=(
+# Building and playing (the build tree also configures the tests).
+play=(
   cmake ninja-build g++ pkg-config
-  clang libclang-rt-14-dev
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-ipafont-gothic timgm6mb-soundfont
-  libgtest-dev libbenchmark-dev
-  python3 xvfb openbox xdotool x11-apps x11-utils
+  libgtest-dev
 )
+# The real game under an X server of its own, with and without a window manager.
+x11=(python3 xvfb openbox xdotool x11-apps x11-utils)
+fuzz=(clang libclang-rt-14-dev)
+bench=(libbenchmark-dev)
+
+case "${1:-}" in
+  play) packages=("${play[@]}") ;;
+  test) packages=("${play[@]}" "${x11[@]}" "${fuzz[@]}" "${bench[@]}") ;;
+  bench) packages=("${play[@]}" "${x11[@]}" "${bench[@]}") ;;
+  fuzz) packages=("${play[@]}" "${fuzz[@]}") ;;
+  *) echo "usage: scripts/deps.sh play|test|bench|fuzz" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -12,7 +12,7 @@
 # Targets: bitmap text text_pages tune script (all by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh fuzz
 
 seconds=${1:-60}
 shift || true

@@ -3,7 +3,7 @@
 # or older than the content tool, and starts the game inside it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh play
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target halvorick halvorick-content
 # A content tool newer than the set it made writes the set again.

@@ -4,7 +4,7 @@
 # game and a short run of every fuzzer. Headless throughout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 jobs=$(nproc)
 
@@ -17,8 +17,8 @@ run_suite() {
   (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 300 | grep -v -E '^ +Start |Test +#[0-9]+: .* Passed ')
 }
 
-echo "== normal build"
-run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== normal build (the benchmarks are built too, so they keep compiling)"
+run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVORICK_BENCH=ON
 
 # The real executable in a real X server: the picture fills the screen with
 # and without a window manager, and the error box shows Japanese text. Says
