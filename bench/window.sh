@@ -13,7 +13,7 @@
 # software renderer in place of OpenGL (which Xvfb runs in software too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh bench
 for tool in Xvfb xdotool openbox; do
   command -v "$tool" >/dev/null || { echo "bench/window.sh needs the Debian packages xvfb, xdotool and openbox" >&2; exit 2; }
 done

@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include "host/host.h"
@@ -17,7 +16,7 @@ namespace {
 
 // No picture of ours comes near this; a larger file is not one of ours.
 const size_t kMaxFileBytes = (size_t)256 << 20;
-const size_t kReadChunkBytes = 65536;  // for files that cannot be mapped
+const size_t kReadChunkBytes = 65536;  // past what a file's size promised
 const int64_t kMaxSide = 16384;
 
 const uint32_t BI_RGB = 0;
@@ -27,74 +26,71 @@ const uint32_t BI_ALPHABITFIELDS = 6;
 const size_t kFileHeaderBytes = 14;
 const size_t kInfoHeaderBytes = 40;
 
-// The bytes of a file being loaded: a regular file is mapped (the page
-// cache's own pages, nothing copied); anything else is read into gReadBytes.
+// The bytes of a file being loaded, read whole into one buffer that is kept
+// from load to load, so its pages are not faulted in again for every file.
+// (A mapped file would save the copy, but a file cut short while mapped
+// kills the process instead of failing the load.)
 struct FileBytes {
     const uint8_t* data = nullptr;
     size_t size = 0;
-    void* mapping = nullptr;
 };
 
-// Bytes read rather than mapped, kept from load to load so their memory is reused.
 std::vector<uint8_t> gReadBytes;
 
-bool readFile(FILE* file, FileBytes* bytes)
+// Grows the buffer to hold at least `size` bytes; false when it cannot.
+bool reserveReadBytes(size_t size)
+{
+    if (gReadBytes.size() >= size) return true;
+    try {
+        gReadBytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// Reads to the end of the file, in chunks after the `expected` bytes that
+// its size promised (it may have grown; a pipe promises nothing).
+bool readFile(FILE* file, size_t expected, FileBytes* bytes)
 {
     size_t used = 0;
-    bool ok = true;
-    try {
-        for (;;) {
-            if (gReadBytes.size() < used + kReadChunkBytes) gReadBytes.resize(used + kReadChunkBytes);
-            const size_t got = std::fread(gReadBytes.data() + used, 1, kReadChunkBytes, file);
-            used += got;
-            if (used > kMaxFileBytes) {
-                ok = false;
-                break;
-            }
-            if (got < kReadChunkBytes) {
-                ok = !std::ferror(file);
-                break;
-            }
+    size_t want = expected > 0 ? expected + 1 : kReadChunkBytes;
+    for (;;) {
+        if (used + want > kMaxFileBytes + 1 || !reserveReadBytes(used + want)) return false;
+        const size_t got = std::fread(gReadBytes.data() + used, 1, want, file);
+        used += got;
+        if (used > kMaxFileBytes) return false;
+        if (got < want) {
+            if (std::ferror(file)) return false;
+            break;
         }
-    } catch (const std::bad_alloc&) {
-        ok = false;
+        want = kReadChunkBytes;
     }
     bytes->data = gReadBytes.data();
     bytes->size = used;
-    return ok;
+    return true;
 }
 
 bool openFileBytes(const char* fileName, FileBytes* bytes)
 {
     FILE* file = std::fopen(fileName, "rb");
     if (file == nullptr) return false;
+    size_t expected = 0;
     struct stat info;
     if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode)) {
         if ((uint64_t)info.st_size > kMaxFileBytes) {
             std::fclose(file);
             return false;
         }
-        bytes->size = (size_t)info.st_size;
-        if (bytes->size == 0) {
-            std::fclose(file);
-            return true;
-        }
-        void* mapping = mmap(nullptr, bytes->size, PROT_READ, MAP_PRIVATE, fileno(file), 0);
-        if (mapping != MAP_FAILED) {
-            std::fclose(file);
-            bytes->mapping = mapping;
-            bytes->data = static_cast<const uint8_t*>(mapping);
-            return true;
-        }
+        expected = (size_t)info.st_size;
     }
-    const bool ok = readFile(file, bytes);
+    const bool ok = readFile(file, expected, bytes);
     std::fclose(file);
     return ok;
 }
 
 void closeFileBytes(FileBytes* bytes)
 {
-    if (bytes->mapping != nullptr) munmap(bytes->mapping, bytes->size);
     *bytes = FileBytes();
 }
 
