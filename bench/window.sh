@@ -9,8 +9,9 @@
 #
 # Without a display number Xvfb takes a free one; the screen is 640x480
 # unless another size is given. SDL's own variables pass through, e.g.
-# SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 for SDL's
-# software renderer in place of OpenGL (which Xvfb runs in software too).
+# SDL_RENDER_DRIVER=opengl to measure the OpenGL renderer that the game
+# would otherwise leave for SDL's software one (Xvfb's OpenGL runs on the
+# processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh bench

@@ -92,24 +92,96 @@ TEST_F(SdlWindow, NeedsARegisteredClass)
     EXPECT_TRUE(hostWindowExists());
 }
 
-TEST_F(SdlWindow, IsDesktopFullScreenWithADecodedTitleAndA640x480Screen)
+TEST_F(SdlWindow, IsDesktopFullScreenWithADecodedTitle)
 {
     openWindow();
     ASSERT_NE(gSdlWindow.window, nullptr);
     EXPECT_STREQ(SDL_GetWindowTitle(gSdlWindow.window), kTitleUtf8);
     EXPECT_EQ(SDL_GetWindowFlags(gSdlWindow.window) & SDL_WINDOW_FULLSCREEN_DESKTOP,
               static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
-    int width = 0, height = 0;
-    SDL_RenderGetLogicalSize(gSdlWindow.renderer, &width, &height);
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
-    Uint32 format = 0;
-    int access = 0;
-    ASSERT_EQ(SDL_QueryTexture(gSdlWindow.texture, &format, &access, &width, &height), 0);
-    EXPECT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB565));
-    EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING);
-    EXPECT_EQ(width, 640);
-    EXPECT_EQ(height, 480);
+}
+
+TEST(SdlFitScreen, TheLargestPlaceWithTheAspectKeptCentred)
+{
+    struct Case {
+        int width, height;
+        SDL_Rect place;
+    };
+    const Case cases[] = {
+        {640, 480, {0, 0, 640, 480}},      {1280, 960, {0, 0, 1280, 960}},
+        {1600, 900, {200, 0, 1200, 900}},   {1280, 1024, {0, 32, 1280, 960}},
+        {1920, 1080, {240, 0, 1440, 1080}}, {641, 480, {0, 0, 640, 480}},
+        {100, 1000, {0, 462, 100, 75}},    {0, 480, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const SDL_Rect place = sdlFitScreen(c.width, c.height);
+        EXPECT_EQ(place.x, c.place.x) << c.width << "x" << c.height;
+        EXPECT_EQ(place.y, c.place.y) << c.width << "x" << c.height;
+        EXPECT_EQ(place.w, c.place.w) << c.width << "x" << c.height;
+        EXPECT_EQ(place.h, c.place.h) << c.width << "x" << c.height;
+    }
+}
+
+// SDL's software renderer (the dummy driver's) shows the screen as the
+// game's own stretch scales it, with black bars, at whatever size the window
+// has: the whole window surface is checked after each flip.
+TEST_F(SdlWindow, AFlipShowsTheScreenScaledToFitTheWindow)
+{
+    openWindow();
+    ASSERT_TRUE(gSdlWindow.scalesItself);
+    HostDisplay* display = hostCreateDisplay();
+    ASSERT_NE(display, nullptr);
+    HostPicture* primary = hostCreateFlipChain(display);
+    ASSERT_NE(primary, nullptr);
+    HostPicture* back = hostGetBackBuffer(primary);
+    ASSERT_NE(back, nullptr);
+
+    struct Size {
+        int width, height;  // 0: the full-screen window as it was made
+    };
+    const Size sizes[] = {{0, 0}, {800, 700}, {1000, 500}, {640, 480}};
+    for (const Size& size : sizes) {
+        if (size.width > 0) {
+            SDL_SetWindowFullscreen(gSdlWindow.window, 0);
+            SDL_SetWindowSize(gSdlWindow.window, size.width, size.height);
+            pumpMessages();
+        }
+        // Every pixel its own colour: a wrong source row or column shows.
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) hostSetPixel(back, x, y, uint16_t(y * 640 + x));
+        ASSERT_TRUE(hostFlip(primary));
+
+        SDL_Surface* shown = SDL_GetWindowSurface(gSdlWindow.window);
+        ASSERT_NE(shown, nullptr);
+        SCOPED_TRACE(std::to_string(shown->w) + "x" + std::to_string(shown->h));
+        if (size.width > 0) {
+            EXPECT_EQ(shown->w, size.width);
+            EXPECT_EQ(shown->h, size.height);
+        }
+        const SDL_Rect place = sdlFitScreen(shown->w, shown->h);
+        ASSERT_EQ(SDL_LockSurface(shown), 0);
+        int wrong = 0;
+        for (int y = 0; y < shown->h; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(shown->pixels) + y * shown->pitch;
+            for (int x = 0; x < shown->w; ++x) {
+                uint32_t pixel = 0;
+                std::memcpy(&pixel, row + x * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
+                uint8_t r, g, b;
+                SDL_GetRGB(pixel, shown->format, &r, &g, &b);
+                const uint16_t seen = uint16_t((r >> 3) << 11 | (g >> 2) << 5 | b >> 3);
+                const int kx = x - place.x, ky = y - place.y;
+                uint16_t expected = 0;
+                if (kx >= 0 && kx < place.w && ky >= 0 && ky < place.h)
+                    expected = hostGetPixel(primary, kx * 640 / place.w, ky * 480 / place.h);
+                wrong += seen != expected ? 1 : 0;
+            }
+        }
+        SDL_UnlockSurface(shown);
+        EXPECT_EQ(wrong, 0);
+    }
+    hostReleasePicture(back);
+    hostReleasePicture(primary);
+    hostReleaseDisplay(display);
 }
 
 TEST_F(SdlWindow, DestroyTwiceCallsTheProcedureOnce)

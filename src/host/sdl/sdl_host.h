@@ -4,16 +4,28 @@
 
 #include <SDL.h>
 
+struct HostPicture;
+
 struct SdlWindowState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // With SDL's software renderer the screen is scaled by our own copy into
+    // `scaled`, and `texture` is of its size: SDL's software stretch rounds
+    // its own way, and the window must show what the game's stretch draws.
+    // Otherwise the renderer scales a 640x480 texture itself.
+    bool scalesItself = false;
+    HostPicture* scaled = nullptr;
     // Our own view of input focus, kept from the focus events the game's
     // message loop sees; a new window counts as focused, as it comes up in front.
     bool focused = false;
 };
 
 extern SdlWindowState gSdlWindow;
+
+// Where the 640x480 screen stands in an output of the given size: as large
+// as fits with its aspect kept, centred, black bars around it.
+SDL_Rect sdlFitScreen(int outputWidth, int outputHeight);
 
 // The window lost input focus: the keyboard lets go of every key and each
 // keyboard reads as lost until acquired again.

@@ -2,6 +2,7 @@
 // renderer at a logical 640x480, and its messages.
 #include <SDL.h>
 
+#include <cstring>
 #include <string>
 
 #include "host/host.h"
@@ -38,9 +39,48 @@ void destroyObjects(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* tex
 // Drops the window's SDL objects without telling the game.
 void destroyWindowObjects()
 {
+    hostReleasePicture(gSdlWindow.scaled);
     destroyObjects(gSdlWindow.window, gSdlWindow.renderer, gSdlWindow.texture);
     gSdlWindow = SdlWindowState();
     gWindowProc = nullptr;
+}
+
+// True when the renderer draws through an OpenGL that the processor runs
+// (as under a virtual X server, or with no GPU driver).
+bool drawsOnSoftwareGl(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    GetString getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned int kGlRenderer = 0x1F01;
+    const char* name = getString != nullptr ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (name == nullptr) return false;
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (std::strstr(name, soft) != nullptr) return true;
+    return false;
+}
+
+// SDL's choice of renderer, unless that is an OpenGL run by the processor:
+// SDL's own software renderer then does the same work for a fraction of
+// the time. A renderer the player asked for by SDL's hint is kept.
+SDL_Renderer* createRenderer(SDL_Window* window)
+{
+    // No vsync: the frame clock alone paces the game.
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr || SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr) return renderer;
+    if (!drawsOnSoftwareGl(renderer)) return renderer;
+    SDL_DestroyRenderer(renderer);
+    // Its window surface too, which SDL would otherwise show through that OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return renderer != nullptr ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
+bool isSoftwareRenderer(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 }  // namespace
@@ -78,21 +118,25 @@ bool hostCreateWindow(const char* className, const char* title)
     SDL_Window* window = SDL_CreateWindow(utf8Title.c_str(), bounds.x, bounds.y, bounds.w,
                                           bounds.h, SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (window == nullptr) return false;
-    // No vsync: the frame clock alone paces the game.
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    SDL_Renderer* renderer = createRenderer(window);
     if (renderer == nullptr) {
         destroyObjects(window, nullptr, nullptr);
         return false;
     }
-    // Sharp pixels when the screen is scaled up, black bars where it does not fit.
+    // Sharp pixels when the screen is scaled up, black bars where it does not
+    // fit. SDL's software renderer gets its texture, of the scaled size, at
+    // the first flip.
+    const bool scalesItself = isSoftwareRenderer(renderer);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_Texture* texture = nullptr;
-    if (SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight) == 0)
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
-                                    kScreenWidth, kScreenHeight);
-    if (texture == nullptr) {
-        destroyObjects(window, renderer, nullptr);
-        return false;
+    if (!scalesItself) {
+        if (SDL_RenderSetLogicalSize(renderer, kScreenWidth, kScreenHeight) == 0)
+            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING,
+                                        kScreenWidth, kScreenHeight);
+        if (texture == nullptr) {
+            destroyObjects(window, renderer, nullptr);
+            return false;
+        }
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -101,6 +145,7 @@ bool hostCreateWindow(const char* className, const char* title)
     gSdlWindow.window = window;
     gSdlWindow.renderer = renderer;
     gSdlWindow.texture = texture;
+    gSdlWindow.scalesItself = scalesItself;
     gSdlWindow.focused = true;
     gWindowProc = gClassProc;
     return true;
