@@ -77,6 +77,30 @@ protected:
         pumpMessages();  // the window's own start-up events
         gSeen.clear();
     }
+
+    // The window with its display and flip chain, as the game sets them up.
+    void openScreen()
+    {
+        openWindow();
+        display = hostCreateDisplay();
+        ASSERT_NE(display, nullptr);
+        primary = hostCreateFlipChain(display);
+        ASSERT_NE(primary, nullptr);
+        back = hostGetBackBuffer(primary);
+        ASSERT_NE(back, nullptr);
+    }
+
+    // As the game does: the back buffer first, then the primary.
+    void closeScreen()
+    {
+        hostReleasePicture(back);
+        hostReleasePicture(primary);
+        hostReleaseDisplay(display);
+    }
+
+    HostDisplay* display = nullptr;
+    HostPicture* primary = nullptr;
+    HostPicture* back = nullptr;
 };
 
 TEST_F(SdlWindow, NeedsARegisteredClass)
@@ -127,14 +151,8 @@ TEST(SdlFitScreen, TheLargestPlaceWithTheAspectKeptCentred)
 // has: the whole window surface is checked after each flip.
 TEST_F(SdlWindow, AFlipShowsTheScreenScaledToFitTheWindow)
 {
-    openWindow();
+    openScreen();
     ASSERT_TRUE(gSdlWindow.scalesItself);
-    HostDisplay* display = hostCreateDisplay();
-    ASSERT_NE(display, nullptr);
-    HostPicture* primary = hostCreateFlipChain(display);
-    ASSERT_NE(primary, nullptr);
-    HostPicture* back = hostGetBackBuffer(primary);
-    ASSERT_NE(back, nullptr);
 
     struct Size {
         int width, height;  // 0: the full-screen window as it was made
@@ -179,9 +197,7 @@ TEST_F(SdlWindow, AFlipShowsTheScreenScaledToFitTheWindow)
         SDL_UnlockSurface(shown);
         EXPECT_EQ(wrong, 0);
     }
-    hostReleasePicture(back);
-    hostReleasePicture(primary);
-    hostReleaseDisplay(display);
+    closeScreen();
 }
 
 TEST_F(SdlWindow, DestroyTwiceCallsTheProcedureOnce)
@@ -270,7 +286,7 @@ TEST_F(SdlWindow, DisplayNeedsTheWindowAndTakesOnly640x480x16)
 {
     EXPECT_EQ(hostCreateDisplay(), nullptr);
     openWindow();
-    HostDisplay* display = hostCreateDisplay();
+    display = hostCreateDisplay();
     ASSERT_NE(display, nullptr);
     EXPECT_TRUE(hostSetExclusiveMode(display));
     struct Mode {
@@ -292,13 +308,7 @@ TEST_F(SdlWindow, DisplayNeedsTheWindowAndTakesOnly640x480x16)
 // the frame shown before, and nothing is cleared.
 TEST_F(SdlWindow, FlipSwapsTheTwoBuffers)
 {
-    openWindow();
-    HostDisplay* display = hostCreateDisplay();
-    ASSERT_NE(display, nullptr);
-    HostPicture* primary = hostCreateFlipChain(display);
-    ASSERT_NE(primary, nullptr);
-    HostPicture* back = hostGetBackBuffer(primary);
-    ASSERT_NE(back, nullptr);
+    openScreen();
     ASSERT_NE(back, primary);
     EXPECT_EQ(hostPictureWidth(back), 640);
     EXPECT_EQ(hostPictureHeight(back), 480);
@@ -317,19 +327,15 @@ TEST_F(SdlWindow, FlipSwapsTheTwoBuffers)
     EXPECT_EQ(hostGetPixel(back, 10, 20), 0xABCD);
     EXPECT_EQ(hostGetPixel(primary, 0, 0), 0x1111);
     EXPECT_EQ(hostGetPixel(primary, 10, 20), 0);
-
-    // As the game does: the back buffer first, then the primary.
-    hostReleasePicture(back);
-    hostReleasePicture(primary);
-    hostReleaseDisplay(display);
+    closeScreen();
 }
 
 TEST_F(SdlWindow, FlipFailsWithoutAChainOrAWindow)
 {
     openWindow();
-    HostDisplay* display = hostCreateDisplay();
+    display = hostCreateDisplay();
     ASSERT_NE(display, nullptr);
-    HostPicture* primary = hostCreateFlipChain(display);
+    primary = hostCreateFlipChain(display);
     ASSERT_NE(primary, nullptr);
     HostPicture* lone = hostCreatePicture(640, 480);
     ASSERT_NE(lone, nullptr);
