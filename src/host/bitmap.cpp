@@ -26,15 +26,10 @@ const uint32_t BI_ALPHABITFIELDS = 6;
 const size_t kFileHeaderBytes = 14;
 const size_t kInfoHeaderBytes = 40;
 
-// The bytes of a file being loaded, read whole into one buffer that is kept
-// from load to load, so its pages are not faulted in again for every file.
-// (A mapped file would save the copy, but a file cut short while mapped
-// kills the process instead of failing the load.)
-struct FileBytes {
-    const uint8_t* data = nullptr;
-    size_t size = 0;
-};
-
+// The bytes of the file being loaded, read whole into one buffer that is
+// kept from load to load, so its pages are not faulted in again for every
+// file. (A mapped file would save the copy, but a file cut short while
+// mapped kills the process instead of failing the load.)
 std::vector<uint8_t> gReadBytes;
 
 // Grows the buffer to hold at least `size` bytes; false when it cannot.
@@ -49,49 +44,40 @@ bool reserveReadBytes(size_t size)
     return true;
 }
 
-// Reads to the end of the file, in chunks after the `expected` bytes that
-// its size promised (it may have grown; a pipe promises nothing).
-bool readFile(FILE* file, size_t expected, FileBytes* bytes)
+// Reads the whole file into gReadBytes: first the bytes its size promises
+// and one more, then chunks until the end (it may have grown; a pipe
+// promises nothing). Its length goes to *size.
+bool readWholeFile(const char* fileName, size_t* size)
 {
+    FILE* file = std::fopen(fileName, "rb");
+    if (file == nullptr) return false;
+    size_t want = kReadChunkBytes;
+    struct stat info;
+    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        want = (size_t)info.st_size + 1;
     size_t used = 0;
-    size_t want = expected > 0 ? expected + 1 : kReadChunkBytes;
+    bool ok = true;
     for (;;) {
-        if (used + want > kMaxFileBytes + 1 || !reserveReadBytes(used + want)) return false;
+        // Too long a file is refused before any memory is taken for it.
+        if (used + want > kMaxFileBytes + 1 || !reserveReadBytes(used + want)) {
+            ok = false;
+            break;
+        }
         const size_t got = std::fread(gReadBytes.data() + used, 1, want, file);
         used += got;
-        if (used > kMaxFileBytes) return false;
+        if (used > kMaxFileBytes) {
+            ok = false;
+            break;
+        }
         if (got < want) {
-            if (std::ferror(file)) return false;
+            ok = !std::ferror(file);
             break;
         }
         want = kReadChunkBytes;
     }
-    bytes->data = gReadBytes.data();
-    bytes->size = used;
-    return true;
-}
-
-bool openFileBytes(const char* fileName, FileBytes* bytes)
-{
-    FILE* file = std::fopen(fileName, "rb");
-    if (file == nullptr) return false;
-    size_t expected = 0;
-    struct stat info;
-    if (fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode)) {
-        if ((uint64_t)info.st_size > kMaxFileBytes) {
-            std::fclose(file);
-            return false;
-        }
-        expected = (size_t)info.st_size;
-    }
-    const bool ok = readFile(file, expected, bytes);
     std::fclose(file);
+    *size = used;
     return ok;
-}
-
-void closeFileBytes(FileBytes* bytes)
-{
-    *bytes = FileBytes();
 }
 
 // Little-endian reads; the caller has checked that the bytes are there.
@@ -390,11 +376,9 @@ HostPicture* decodeBitmap(const uint8_t* data, size_t size)
 HostPicture* hostLoadBitmap(const char* fileName)
 {
     if (fileName == nullptr) return nullptr;
-    FileBytes bytes;
-    if (!openFileBytes(fileName, &bytes)) return nullptr;
-    HostPicture* picture = decodeBitmap(bytes.data, bytes.size);
-    closeFileBytes(&bytes);
-    return picture;
+    size_t size = 0;
+    if (!readWholeFile(fileName, &size)) return nullptr;
+    return decodeBitmap(gReadBytes.data(), size);
 }
 
 bool hostSaveBitmap(const HostPicture* picture, const char* fileName)

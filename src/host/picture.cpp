@@ -48,10 +48,6 @@ bool keepFreedPictureMemory()
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 HostPicture* newPicture(int width, int height, bool zeroed)
 {
     static const bool memoryKept = keepFreedPictureMemory();
