@@ -20,7 +20,6 @@ const Rgb kGold = {240, 188, 48};
 const Rgb kGoldDark = {164, 112, 20};
 const Rgb kWood = {168, 108, 56};
 const Rgb kWoodDark = {112, 68, 32};
-const Rgb kSteel = {148, 160, 180};
 
 // ---- Digits ------------------------------------------------------------------
 
