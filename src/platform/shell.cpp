@@ -70,10 +70,11 @@ bool startGame()
     return true;
 }
 
-void endAfterFailure()
+int endAfterFailure()
 {
     releaseAll();
     hostShowCursor(true);
+    return EXIT_FAILED;
 }
 
 bool serveReloadRequest()
@@ -101,9 +102,8 @@ bool runLoopPass()
     if (gReleased) return true;
     if (gReloadAssets) {
         if (!serveReloadRequest()) {
-            endAfterFailure();
+            gExitCode = endAfterFailure();
             gLoopEnded = true;
-            gExitCode = 0;
             return false;
         }
         return true;
@@ -130,10 +130,7 @@ int runMessageLoop()
 
 int runGame()
 {
-    if (!startGame()) {
-        endAfterFailure();
-        return 0;
-    }
+    if (!startGame()) return endAfterFailure();
     return runMessageLoop();
 }
 

@@ -19,12 +19,17 @@ extern int gStage;
 extern const char* gErrorText;  // the message the release routine shows
 extern int gFrameInterval;      // ms added to a frame's start: the next is due after it
 
+// The exit status after a failed start-up step or reload, so a launcher can
+// tell a game that could not start from one that was played and quit (0).
+constexpr int EXIT_FAILED = 1;
+
 // The whole program: start-up, the frame loop, the end. Returns the exit code.
 int runGame();
 
 // Start-up steps 1-7; false when a step failed (its message is stored).
 bool startGame();
-// The frame loop until the quit message; returns the quit message's code.
+// The frame loop until the quit message; returns the quit message's code, or
+// EXIT_FAILED when a reload failed.
 int runMessageLoop();
 // One pass of the loop: a message, else a requested load, else a frame when
 // it is due, else a wait in the host until a message or the due time.
@@ -37,8 +42,9 @@ void runFrame();
 // Serves the reload request between frames; false when a picture failed.
 bool serveReloadRequest();
 void releaseAll();
-// The end after a failure: release, show the cursor.
-void endAfterFailure();
+// The end after a failure: release (which shows the stored message), show
+// the cursor; returns EXIT_FAILED.
+int endAfterFailure();
 
 // The loop's due time and exit code, for tests of the pacing.
 extern uint32_t gNextFrameDue;

@@ -19,8 +19,8 @@ pick source pixels at most one apart and agree at whole-number scales.
 
 Message box: with the logo picture missing, the game's box must show the
 text "イメージのロードエラー" drawn exactly as the host's text call draws it
-(halvorick-text-picture), close on Enter, and leave the text on standard
-error in UTF-8.
+(halvorick-text-picture), close on Enter, leave the text on standard error in
+UTF-8, and the game must then end with status 1.
 
 Prints SKIPPED and exits 0 when no X server can be started here.
 """
@@ -359,8 +359,8 @@ def check_message_box(session, build, content, text):
             code = game.wait(10)
         except subprocess.TimeoutExpired:
             raise Failure("Enter did not close the box")
-        if code != 0:
-            raise Failure(f"the game ended with code {code}")
+        if code != 1:
+            raise Failure(f"the game ended with status {code}, not the failed start's 1")
     finally:
         if game.poll() is None:
             game.kill()

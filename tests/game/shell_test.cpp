@@ -257,12 +257,12 @@ struct StartupCase {
 
 class StartupFailure : public ::testing::TestWithParam<StartupCase> {};
 
-TEST_P(StartupFailure, EndsWithItsMessageAndExitCode0)
+TEST_P(StartupFailure, EndsWithItsMessageAndExitStatus1)
 {
     harnessUseContent();
     scriptedReset();
     scriptedSetFault(GetParam().fault, true);
-    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(runGame(), 1);
     const auto& boxes = scriptedMessageBoxes();
     if (GetParam().message == nullptr) {
         EXPECT_TRUE(boxes.empty());
@@ -300,7 +300,7 @@ TEST(StartupFailure, TheCanvasThatCannotBeMadeEndsWithCreateSurface)
     harnessUseContent();
     scriptedReset();
     scriptedSetFault(SCRIPTED_FAIL_PICTURE, true);
-    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(runGame(), 1);
     ASSERT_EQ(scriptedMessageBoxes().size(), 1u);
     EXPECT_EQ(scriptedMessageBoxes()[0].text, sjis("CreateSurface\x82\xcc\x8e\xb8\x94s"));
 }
@@ -322,7 +322,7 @@ TEST(StartupFailure, MissingTuneEndsBeforeTheKeyboardIsSetUp)
 {
     useFolderWith("no-tune", {"An01.bmp"});
     scriptedReset();
-    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(runGame(), 1);
     ASSERT_EQ(scriptedMessageBoxes().size(), 1u);
     EXPECT_EQ(scriptedMessageBoxes()[0].text, sjis("\x89\xb9\x8ay\x82\xcc\x83\x8d\x81[\x83h\x83G\x83\x89\x81["));
     EXPECT_EQ(scriptedKeyboardReads(), 0);
@@ -334,7 +334,7 @@ TEST(StartupFailure, BrokenTuneEndsLikeAMissingOne)
     useFolderWith("cut-tune", {"An01.bmp", "peaceful_gm.mid"});
     std::filesystem::resize_file("peaceful_gm.mid", std::filesystem::file_size("peaceful_gm.mid") / 2);
     scriptedReset();
-    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(runGame(), 1);
     ASSERT_EQ(scriptedMessageBoxes().size(), 1u);
     EXPECT_EQ(scriptedMessageBoxes()[0].text, sjis("\x89\xb9\x8ay\x82\xcc\x83\x8d\x81[\x83h\x83G\x83\x89\x81["));
     EXPECT_EQ(scriptedKeyboardReads(), 0);
@@ -344,7 +344,7 @@ TEST(StartupFailure, MissingLogoEndsBeforeTheFirstFrame)
 {
     useFolderWith("no-logo", {"peaceful_gm.mid"});
     scriptedReset();
-    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(runGame(), 1);
     ASSERT_EQ(scriptedMessageBoxes().size(), 1u);
     EXPECT_EQ(scriptedMessageBoxes()[0].text, sjis("\x83" "C\x83\x81\x81[\x83W\x82\xcc\x83\x8d\x81[\x83h\x83G\x83\x89\x81["));
     EXPECT_EQ(scriptedFlipCount(), 0);
@@ -407,7 +407,7 @@ TEST(Ending, ClosingTheWindowEndsTheLoopWithCode0)
     for (HostPicture* slot : gSurface) EXPECT_EQ(slot, nullptr);
 }
 
-TEST(Ending, APictureMissingBetweenFramesEndsTheProgram)
+TEST(Ending, APictureMissingBetweenFramesEndsTheProgramWithStatus1)
 {
     useFolderWith("no-stage", {"peaceful_gm.mid", "An01.bmp", "tCr2_01.bmp", "tCr2_02.bmp", "tCr2_03.bmp",
                                "testCr01.bmp", "testCr02.bmp", "testCr03.bmp", "testCr04.bmp"});
@@ -419,7 +419,7 @@ TEST(Ending, APictureMissingBetweenFramesEndsTheProgram)
             gReloadAssets = 1;
         }
     }, nullptr);
-    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(runGame(), 1);
     EXPECT_EQ(scriptedFlipCount(), 2);
     ASSERT_EQ(scriptedMessageBoxes().size(), 1u);
     EXPECT_EQ(scriptedMessageBoxes()[0].text, sjis("\x83" "C\x83\x81\x81[\x83W\x82\xcc\x83\x8d\x81[\x83h\x83G\x83\x89\x81["));

@@ -192,6 +192,29 @@ TEST_F(HeadlessRunner, ReportsTheFramesOfEachModeAndRefusesUnknownStarts)
     EXPECT_EQ(run(folder_, {"--content", content, "--frames", "40", "--fight", "3:1"}), 2);
 }
 
+// The runner ends as the game does: a content folder without the logo fails
+// the first load with status 1 and the box's text, a whole one ends with 0,
+// and a game ended before the frames asked for (Esc) fails the run.
+TEST_F(HeadlessRunner, EndsWithTheGamesStatus)
+{
+    harnessUseContent();
+    const std::string content = harnessContentDir();
+    const std::string broken = folder_ + "/broken";
+    fs::create_directory(broken);
+    for (const fs::directory_entry& entry : fs::directory_iterator(content))
+        if (entry.path().filename() != "An01.bmp") fs::copy(entry.path(), fs::path(broken) / entry.path().filename());
+    EXPECT_EQ(run(folder_, {"--content", broken, "--frames", "5"}), 1);
+    EXPECT_NE(stderr_.find("message box: \xE3\x82\xA4\xE3\x83\xA1\xE3\x83\xBC\xE3\x82\xB8"),
+              std::string::npos)
+        << stderr_;  // イメージ...
+    EXPECT_NE(stderr_.find("0 frames, exit code 1\n"), std::string::npos) << stderr_;
+
+    EXPECT_EQ(run(folder_, {"--content", content, "--frames", "5"}), 0) << stderr_;
+    EXPECT_NE(stderr_.find("5 frames, exit code 0\n"), std::string::npos) << stderr_;
+    EXPECT_EQ(run(folder_, {"--content", content, "--frames", "50", "--script", write("esc.txt", "3 Esc\n")}), 1);
+    EXPECT_NE(stderr_.find("exit code 0\n"), std::string::npos) << stderr_;
+}
+
 // A range costs what its line costs: holding a key for ten million frames
 // once took a record per frame, about a gigabyte.
 TEST_F(HeadlessRunner, ALongRangeCostsNoMoreMemoryThanAShortOne)

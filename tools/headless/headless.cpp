@@ -328,7 +328,7 @@ int main(int argc, char** argv)
     setJoystickFor(0);
     int exitCode = 0;
     if (!startGame()) {
-        endAfterFailure();
+        exitCode = endAfterFailure();
     } else {
         // What the first load brings is the chosen point instead of the logo.
         enterStartPoint(gRun.start);
@@ -340,7 +340,9 @@ int main(int argc, char** argv)
     if (gRun.trace != nullptr) std::fclose(gRun.trace);
     std::fprintf(stderr, "halvorick-headless: %d frames, exit code %d\n", scriptedFlipCount(), exitCode);
     printSoakTally(gRun.tally, stdout);
-    // A run that ended before its frames (a failed start-up or load) is a failure.
+    // The game's own failure (a start-up step or a load) is the runner's.
+    if (exitCode != 0) return exitCode;
+    // So is a run that the game ended before its frames.
     if (scriptedFlipCount() < gRun.frames) return 1;
-    return exitCode;
+    return 0;
 }
