@@ -2,7 +2,7 @@
 """The real executable in a real X server (Xvfb), with and without a window
 manager (openbox).
 
-    tests/e2e/x11_test.py BUILD_DIR
+    tests/e2e/x11_test.py [--load] BUILD_DIR
 
 Logo: while the logo stands (its first 101 frames), a screenshot of the
 whole screen must equal the headless runner's frame of the logo scaled to fit
@@ -22,9 +22,18 @@ text "イメージのロードエラー" drawn exactly as the host's text call d
 (halvorick-text-picture), close on Enter, leave the text on standard error in
 UTF-8, and the game must then end with status 1.
 
+The box must open on the display connection the game had: on a bare X
+server a new connection may be refused while the server resets after its
+last client left. So the box is checked on a server that ends instead of
+resetting (-terminate), and again on a bare server with a busy loop on every
+core, several times, and must open every time; --load runs the whole test
+under that load.
+Each busy loop also ends by its own timeout, so none outlives the test.
+
 Prints SKIPPED and exits 0 when no X server can be started here.
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -46,6 +55,9 @@ RUNS = [(False, 1600, 900), (True, 1280, 1024)]
 # Without a window manager the game's window is also resized to this, which
 # scales by 1.25 with bars above and below.
 RESIZED = (800, 640)
+# The box on a bare X server under load, this many times over.
+BOX_UNDER_LOAD_RUNS = 5
+BUSY_LOOP_SECONDS = 600
 
 
 class Failure(Exception):
@@ -193,7 +205,7 @@ class Session:
         self.processes = []
         self.env = None
 
-    def open(self, width, height, window_manager):
+    def open(self, width, height, window_manager, server_options=()):
         # The screen is also a file that Xvfb keeps up to date: watching it
         # costs no process.
         self.screen_file = os.path.join(tempfile.mkdtemp(dir=self.workdir), "Xvfb_screen0")
@@ -201,7 +213,8 @@ class Session:
         try:
             self.processes.append(subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24",
-                 "-fbdir", os.path.dirname(self.screen_file), "-nolisten", "tcp", "-br"],
+                 "-fbdir", os.path.dirname(self.screen_file), "-nolisten", "tcp", "-br",
+                 *server_options],
                 pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         finally:
             os.close(write_end)
@@ -250,6 +263,25 @@ class Session:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+
+
+class BusyLoops:
+    """One busy loop per core while in the `with` block; each in a session of
+    its own, so it goes whole, and each ends by its own timeout anyway."""
+
+    def __enter__(self):
+        self.loops = [subprocess.Popen(["timeout", str(BUSY_LOOP_SECONDS), "sh", "-c",
+                                        "while :; do :; done"], start_new_session=True)
+                      for _ in range(os.cpu_count() or 1)]
+        return self
+
+    def __exit__(self, *exc):
+        for loop in self.loops:
+            try:
+                os.killpg(loop.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            loop.wait()
 
 
 def wait_for(test, seconds, what):
@@ -370,11 +402,32 @@ def check_message_box(session, build, content, text):
         raise Failure(f"standard error holds {printed!r}")
 
 
+def run_checks(workdir, label, window_manager, width, height, checks, server_options=()):
+    """Runs `checks(session)` in a new X server; 1 when it failed."""
+    started = time.monotonic()
+    session = Session(workdir)
+    try:
+        session.open(width, height, window_manager, server_options)
+        checks(session)
+        print(f"x11 end-to-end, {label}: passed ({time.monotonic() - started:.1f} s)")
+    except Skip as skip:
+        print(f"x11 end-to-end, {label}: SKIPPED, {skip}")
+    except (Failure, subprocess.SubprocessError, OSError) as failure:
+        print(f"x11 end-to-end, {label}: FAILED, {failure}")
+        return 1
+    finally:
+        session.stop()
+    return 0
+
+
 def main():
-    if len(sys.argv) != 2:
-        print("usage: tests/e2e/x11_test.py BUILD_DIR", file=sys.stderr)
+    arguments = sys.argv[1:]
+    load = "--load" in arguments
+    arguments = [a for a in arguments if a != "--load"]
+    if len(arguments) != 1:
+        print("usage: tests/e2e/x11_test.py [--load] BUILD_DIR", file=sys.stderr)
         return 2
-    build = os.path.abspath(sys.argv[1])
+    build = os.path.abspath(arguments[0])
     for tool in ("Xvfb", "xwd", "xdotool", "xprop", "openbox"):
         if shutil.which(tool) is None:
             print(f"x11 end-to-end: SKIPPED, {tool} is not installed")
@@ -405,25 +458,37 @@ def main():
         if text.ink() < 50:
             raise Failure("the host's text call drew no glyphs")
 
-        for window_manager, width, height in RUNS:
-            label = f"{width}x{height}, {'openbox' if window_manager else 'no window manager'}"
-            started = time.monotonic()
-            session = Session(workdir)
-            try:
-                session.open(width, height, window_manager)
+        def whole_run(window_manager):
+            def checks(session):
                 check_logo(session, build, content, frame)
                 if not window_manager:
                     # Resized under it, the window's picture follows its new size.
                     check_logo(session, build, content, frame, RESIZED)
                 check_message_box(session, build, broken, text)
-                print(f"x11 end-to-end, {label}: passed ({time.monotonic() - started:.1f} s)")
-            except Skip as skip:
-                print(f"x11 end-to-end, {label}: SKIPPED, {skip}")
-            except (Failure, subprocess.SubprocessError, OSError) as failure:
-                print(f"x11 end-to-end, {label}: FAILED, {failure}")
-                failures += 1
-            finally:
-                session.stop()
+            return checks
+
+        def box_only(session):
+            check_message_box(session, build, broken, text)
+
+        loaded = " under load" if load else ""
+        with BusyLoops() if load else contextlib.nullcontext():
+            for window_manager, width, height in RUNS:
+                label = f"{width}x{height}, {'openbox' if window_manager else 'no window manager'}"
+                failures += run_checks(workdir, label + loaded, window_manager, width, height,
+                                       whole_run(window_manager))
+        # A bare X server resets itself when its last client leaves (and
+        # refuses connections meanwhile, for long on a busy machine); this one
+        # ends instead, so a box that does not keep the game's connection
+        # cannot open at all.
+        width, height = RUNS[0][1:]
+        failures += run_checks(workdir, f"{width}x{height}, no window manager, the box on a server "
+                               "that ends with its last client", False, width, height, box_only,
+                               ["-terminate"])
+        with BusyLoops():
+            for run in range(1, BOX_UNDER_LOAD_RUNS + 1):
+                label = (f"{width}x{height}, no window manager, the box under load "
+                         f"({run} of {BOX_UNDER_LOAD_RUNS})")
+                failures += run_checks(workdir, label, False, width, height, box_only)
     except Failure as failure:
         print(f"x11 end-to-end: FAILED, {failure}")
         failures += 1

@@ -176,23 +176,24 @@ TEST(SdlMessageBox, ClosesOnEnterSpaceEscAClickOnOkOrTheWindowsClose)
 }
 
 // On a driver that shows no window the box cannot wait for anyone: the text
-// goes to standard error and the call returns, with SDL as it was before.
-TEST(SdlMessageBox, WithoutAVisibleDriverOnlyStandardErrorAndSdlAsBefore)
+// goes to standard error and the call returns. While the host runs, SDL is
+// left as it was; after a shut-down the box takes the video the shut-down
+// kept, and nothing of SDL is left up.
+TEST(SdlMessageBox, WithoutAVisibleDriverOnlyStandardErrorAndSdlLeftTidy)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     for (bool started : {false, true}) {
         SCOPED_TRACE(started ? "host started" : "host shut down");
-        if (started) {
-            ASSERT_TRUE(hostStartup());
-        }
+        ASSERT_TRUE(hostStartup());
+        if (!started) hostShutdown();
         Uint32 before = SDL_WasInit(SDL_INIT_EVERYTHING);
         testing::internal::CaptureStderr();
         hostMessageBox(kLoadError, "\x83\x76\x83\x8D");
         std::string printed = testing::internal::GetCapturedStderr();
         EXPECT_EQ(printed, "\xE3\x83\x97\xE3\x83\xAD: " + hostTextToUtf8(kLoadError) + "\n");
-        EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), before);
+        EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), started ? before : 0u);
         hostShutdown();
     }
 }

@@ -20,10 +20,33 @@ TEST(SdlSystem, StartupAndShutdownMayRepeat)
     EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
     EXPECT_NE(SDL_WasInit(SDL_INIT_EVENTS), 0u);
     hostShutdown();
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVENTS), 0u);
+    // Only video stays, for a box that may follow.
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), Uint32(SDL_INIT_VIDEO | SDL_INIT_EVENTS));
     hostShutdown();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), Uint32(SDL_INIT_VIDEO | SDL_INIT_EVENTS));
+    ASSERT_TRUE(hostStartup());
+    EXPECT_NE(SDL_WasInit(SDL_INIT_JOYSTICK), 0u);
+    hostShutdown();
+    // The box takes the kept video over and lets it go.
+    testing::internal::CaptureStderr();
+    hostMessageBox("\x83\x76\x83\x8D", "\x83\x76\x83\x8D");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+// The video kept after a shut-down belongs to the display the game had: a
+// new start-up opens the display afresh, as the environment now names it.
+TEST(SdlSystem, ANewStartupOpensTheDisplayAfresh)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_TRUE(hostStartup());
     hostShutdown();
+    ASSERT_STREQ(SDL_GetCurrentVideoDriver(), "dummy");
+    setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+    ASSERT_TRUE(hostStartup());
+    EXPECT_EQ(SDL_GetCurrentVideoDriver(), nullptr);
+    hostShutdown();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
 }
 
 // A machine without a display still starts; only the window fails later.

@@ -41,6 +41,16 @@ bool sdlAcquireAudio();
 void sdlReleaseAudio();
 bool sdlAudioOpen();
 
+// Between hostStartup and hostShutdown.
+bool sdlHostStarted();
+
+// After a shut-down the video subsystem stays up, so the message box that
+// follows opens on the display connection the game had. The box takes it
+// over (true when there was one to take) and quits it when done; the next
+// start-up, or the process's end, releases one that nobody took.
+bool sdlTakeKeptVideo();
+void sdlReleaseKeptVideo();
+
 // Shut-down helpers: back to a host that has never started.
 void sdlShutdownWindow();
 void sdlCloseJoystick();

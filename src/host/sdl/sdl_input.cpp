@@ -27,11 +27,6 @@ unsigned gFocusLosses = 0;
 // Keys pressed since the last read, by game code.
 bool gPressedSinceRead[256];
 
-bool sdlRunning()
-{
-    return SDL_WasInit(SDL_INIT_EVENTS) != 0;
-}
-
 bool keyboardIsLive(const HostKeyboard* keyboard)
 {
     return keyboard != nullptr && keyboard->inUse;
@@ -55,7 +50,7 @@ void sdlKeyboardFocusLost()
 
 HostInput* hostCreateInput()
 {
-    if (!sdlRunning()) return nullptr;
+    if (!sdlHostStarted()) return nullptr;
     for (HostInput& input : gInputs) {
         if (!input.inUse) {
             input.inUse = true;
@@ -67,7 +62,7 @@ HostInput* hostCreateInput()
 
 HostKeyboard* hostCreateKeyboard(HostInput* input)
 {
-    if (input == nullptr || !input->inUse || !sdlRunning()) return nullptr;
+    if (input == nullptr || !input->inUse || !sdlHostStarted()) return nullptr;
     for (HostKeyboard& keyboard : gKeyboards) {
         if (!keyboard.inUse) {
             keyboard = HostKeyboard{true, false, 0};
@@ -79,12 +74,12 @@ HostKeyboard* hostCreateKeyboard(HostInput* input)
 
 bool hostSetKeyboardFormat(HostKeyboard* keyboard)
 {
-    return keyboardIsLive(keyboard) && sdlRunning();
+    return keyboardIsLive(keyboard) && sdlHostStarted();
 }
 
 bool hostSetKeyboardCooperation(HostKeyboard* keyboard)
 {
-    return keyboardIsLive(keyboard) && sdlRunning();
+    return keyboardIsLive(keyboard) && sdlHostStarted();
 }
 
 bool hostAcquireKeyboard(HostKeyboard* keyboard)

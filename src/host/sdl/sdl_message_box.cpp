@@ -11,6 +11,7 @@
 #include <string>
 
 #include "host/host.h"
+#include "host/sdl/sdl_host.h"
 
 namespace {
 
@@ -191,17 +192,23 @@ void hostMessageBox(const char* text, const char* caption)
     std::string utf8Caption = hostTextToUtf8(caption);
     std::fprintf(stderr, "%s: %s\n", utf8Caption.c_str(), utf8Text.c_str());
 
-    // The game shuts the host down before its box: the box brings up video
-    // for itself and leaves it as it found it.
+    // The game shuts the host down before its box: the box takes over the
+    // video that the shut-down kept, or brings up video for itself, and quits
+    // what it used when done.
     bool shown = false;
     bool trySystemBox = true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    bool kept = sdlTakeKeptVideo();
+    bool opened = !kept && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (kept || opened) {
         trySystemBox = driverShowsWindows();
         if (trySystemBox) shown = runBoxWindow(text, utf8Caption.c_str());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     // The system's box may lack Japanese glyphs, but it still waits for the player.
     if (!shown && trySystemBox)
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, utf8Caption.c_str(), utf8Text.c_str(),
                                  nullptr);
+    if (kept)
+        SDL_Quit();
+    else if (opened)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

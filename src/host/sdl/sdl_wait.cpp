@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "host/host.h"
+#include "host/sdl/sdl_host.h"
 #include "host/sdl/sdl_wait.h"
 
 namespace {
@@ -41,7 +42,7 @@ void sdlDropHeldEvent()
 
 void hostWaitUntil(uint32_t until)
 {
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0 || gHoldingEvent) return;
+    if (!sdlHostStarted() || gHoldingEvent) return;
     for (;;) {
         const int32_t left = int32_t(until - SDL_GetTicks());
         if (left <= 0) return;

@@ -174,7 +174,7 @@ bool hostPeekMessage(HostMessage* message)
         --gQuitCount;
         return true;
     }
-    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return false;
+    if (!sdlHostStarted()) return false;
     SDL_Event event;
     if (!sdlNextEvent(&event)) return false;
 
