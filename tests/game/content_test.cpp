@@ -602,6 +602,19 @@ bool sameRect(const HostRect& a, const HostRect& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Runs of adjacent rows of the rectangle that hold a painted pixel.
+int paintedRowRuns(const Loaded& picture, const HostRect& rect)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        bool painted = paintedPixels(picture, {rect.left, y, rect.right, y + 1}) > 0;
+        runs += painted && !inRun;
+        inRun = painted;
+    }
+    return runs;
+}
+
 struct NamedRect {
     std::string what;
     HostRect rect;
@@ -750,6 +763,16 @@ TEST_F(ContentSet, TitleSheetHoldsTheLogoAndFourRunnerCels)
             if (!sameRect(gRunnerCels[a], gRunnerCels[b])) {
                 EXPECT_FALSE(samePixels(sheet, gRunnerCels[a], gRunnerCels[b])) << "cels " << b << " and " << a;
             }
+}
+
+TEST_F(ContentSet, TitleLogoRailBannerStaffsAndLetteringStandApart)
+{
+    Loaded sheet(path("oPC0p3.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    // Top to bottom: the runner's rail, the banner with the name, the crossed
+    // staffs and A FIGHTING GAME, each with clear rows around it, so none is
+    // drawn over the end of another.
+    EXPECT_EQ(paintedRowRuns(sheet, gSheetTitleLogo), 4);
 }
 
 TEST_F(ContentSet, MenuPictureIsTransparentButForALabelRightOfEachCursorRow)
