@@ -145,18 +145,21 @@ void paintPicturePage(RgbImage* image)
     outlineRect(image, {0, 0, w, h}, 6, {120, 72, 32});
 }
 
-// The second story's picture: the hero and rival one where that story fights.
+// The second story's picture: the hero and rival one where that story fights,
+// the sun setting on the horizon between them and the VS on the sky above it,
+// so no lettering lies on the pale disc.
 void paintSecondStoryPicture(RgbImage* image)
 {
     const int w = image->width, h = image->height;
+    const int horizon = 380;
     verticalGradient(image, {0, 0, w, h}, {252, 196, 120}, {176, 96, 120});
-    fillEllipse(image, {220, 60, 420, 260}, {255, 236, 160}, {255, 220, 120}, 3);
-    fillRect(image, {0, 380, w, h}, {96, 64, 72});
-    fillRect(image, {0, 380, w, 384}, kInk);
+    fillEllipse(image, {230, horizon - 130, 410, horizon + 50}, {255, 236, 160}, {255, 220, 120}, 3);
+    fillRect(image, {0, horizon, w, h}, {96, 64, 72});
+    fillRect(image, {0, horizon, w, horizon + 4}, kInk);
     drawCentredText(image, {0, 20, w, 64}, "SECOND STORY", 5, kWhite, true);
     paintStandingFigure(image, {120, 160, 220, 400}, gCast[CAST_HERO], 170, -1);
     paintStandingFigure(image, {420, 150, 530, 400}, gCast[CAST_RIVAL_0], 475, -1);
-    drawCentredText(image, {240, 250, 400, 300}, "VS", 6, {255, 240, 200}, true);
+    drawCentredText(image, {240, 180, 400, 240}, "VS", 6, {255, 240, 200}, true);
     outlineRect(image, {0, 0, w, h}, 6, {72, 40, 48});
 }
 
