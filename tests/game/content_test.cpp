@@ -39,6 +39,7 @@
 
 // The tool's own tables: the tool is a program of its own, so the test
 // compiles them in to hold the pictures against them.
+#include "content/looks_data.cpp"
 #include "content/picture_sizes_data.cpp"
 #include "content/sheet_rects_data.cpp"
 
@@ -749,6 +750,49 @@ TEST_F(ContentSet, SceneSheetHoldsPortraitsMouthsShadowAndAnOpaqueWindow)
     // The props of stages 4 and 5 come from the same sheet.
     for (const PropPiece& piece : gProp1Pieces) EXPECT_GT(paintedPixels(sheet, piece.source), 0);
     for (const PropPiece& piece : gProp2Pieces) EXPECT_GT(paintedPixels(sheet, piece.source), 0);
+}
+
+// 16 bits as the game loads the colour.
+uint16_t as565(Rgb colour)
+{
+    return uint16_t((colour.r >> 3) << 11 | (colour.g >> 2) << 5 | colour.b >> 3);
+}
+
+TEST_F(ContentSet, PortraitsOfTheFightersWearTheBandTheyFightInAndTheOthersNone)
+{
+    Loaded sheet(path("gS1p2.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    struct Person {
+        int speaker;
+        int cast;
+        bool fights;  // its sheets paint a band of its trim at the hair line
+    };
+    const Person people[] = {
+        {SPEAKER_HERO, CAST_HERO, true},
+        {SPEAKER_COMPANION_A, CAST_COMPANION_A, false},
+        {SPEAKER_COMPANION_B, CAST_COMPANION_B, false},
+        {SPEAKER_OPPONENT_0, CAST_RIVAL_0, true},
+        {SPEAKER_OPPONENT_1, CAST_RIVAL_1, true},
+        {SPEAKER_OPPONENT_2, CAST_RIVAL_2, true},
+    };
+    for (const Person& person : people) {
+        const Portrait& portrait = gPortraits[person.speaker];
+        const HostRect& body = portrait.bodySource;
+        // The head: the body's rows above where the closed mouth lands on it.
+        const HostRect& mouth = gMouthPieces[person.speaker][0].dest;
+        const int mouthRow = body.top + (mouth.top - portrait.bodyDest.top) * (body.bottom - body.top) /
+                                            (portrait.bodyDest.bottom - portrait.bodyDest.top);
+        ASSERT_GT(mouthRow, body.top) << gCast[person.cast].name;
+        int band = 0;
+        const uint16_t trim = as565(gCast[person.cast].trim);
+        for (int y = body.top; y < mouthRow; ++y)
+            for (int x = body.left; x < body.right; ++x) band += sheet.at(x, y) == trim;
+        if (person.fights) {
+            EXPECT_GT(band, 0) << gCast[person.cast].name << " has no band in the portrait";
+        } else {
+            EXPECT_EQ(band, 0) << gCast[person.cast].name << " wears a band nobody sees it fight in";
+        }
+    }
 }
 
 TEST_F(ContentSet, TitleSheetHoldsTheLogoAndFourRunnerCels)
