@@ -664,8 +664,8 @@ TEST_F(ContentSet, TimerAndScoreDigitsSitWhereTheGameCutsThem)
         for (int m = 0; m < n; ++m)
             EXPECT_FALSE(samePixels(sheet, gSheetDigitCells[m], gSheetDigitCells[n])) << m << " looks like " << n;
     }
-    // The blank first score cell shows something other than any digit's squeezed cell.
-    EXPECT_GT(paintedPixels(sheet, gHudPieces[HUD_SCORE_BLANK].source), 0);
+    // The blank first score cell is a leading place left blank: nothing shows there.
+    EXPECT_EQ(paintedPixels(sheet, gHudPieces[HUD_SCORE_BLANK].source), 0);
 }
 
 TEST_F(ContentSet, EveryRectangleOfTheHudSheetIsPaintedAndNoneOverlapsAnother)
@@ -674,7 +674,12 @@ TEST_F(ContentSet, EveryRectangleOfTheHudSheetIsPaintedAndNoneOverlapsAnother)
     ASSERT_NE(sheet.picture, nullptr);
     const std::vector<NamedRect> rects = hudSheetRects();
     for (size_t i = 0; i < rects.size(); ++i) {
-        EXPECT_GT(paintedPixels(sheet, rects[i].rect), 0) << rects[i].what << " is empty or off the sheet";
+        // The score's blank cell is the one meant to show nothing, but on the sheet all the same.
+        if (sameRect(rects[i].rect, gHudPieces[HUD_SCORE_BLANK].source)) {
+            EXPECT_EQ(paintedPixels(sheet, rects[i].rect), 0) << rects[i].what << " shows something or is off the sheet";
+        } else {
+            EXPECT_GT(paintedPixels(sheet, rects[i].rect), 0) << rects[i].what << " is empty or off the sheet";
+        }
         // Two cuts sharing pixels would show pieces of each other.
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(overlap(rects[i].rect, rects[j].rect)) << rects[i].what << " overlaps " << rects[j].what;
