@@ -21,6 +21,7 @@
 #include "assets/text_pages.h"
 #include "battle/hud.h"
 #include "battle/items.h"
+#include "battle/jump.h"
 #include "battle/stage.h"
 #include "content/picture_sizes.h"
 #include "content/sheet_rects.h"
@@ -31,6 +32,7 @@
 #include "host/midi.h"
 #include "host/scripted/scripted.h"
 #include "host/wav.h"
+#include "platform/display.h"
 #include "platform/sound.h"
 #include "sprites/cpu0_sprites.h"
 #include "sprites/cpu1_sprites.h"
@@ -616,6 +618,25 @@ int paintedRowRuns(const Loaded& picture, const HostRect& rect)
     return runs;
 }
 
+// Painted pixels on the two outermost rows and columns of the rectangle: a
+// shape that reaches them is cut straight by its side, outline or not.
+int paintedOnBorder(const Loaded& picture, const HostRect& r)
+{
+    constexpr int band = 2;
+    return paintedPixels(picture, {r.left, r.top, r.right, r.top + band}) +
+           paintedPixels(picture, {r.left, r.bottom - band, r.right, r.bottom}) +
+           paintedPixels(picture, {r.left, r.top + band, r.left + band, r.bottom - band}) +
+           paintedPixels(picture, {r.right - band, r.top + band, r.right, r.bottom - band});
+}
+
+// The file a picture list loads into the slot, or "" when none.
+std::string fileInSlot(int list, int slot)
+{
+    for (int i = 0; i < gPictureLists[list].fileCount; ++i)
+        if (gPictureLists[list].files[i].slot == slot) return gPictureLists[list].files[i].file;
+    return "";
+}
+
 struct NamedRect {
     std::string what;
     HostRect rect;
@@ -901,6 +922,48 @@ TEST_F(ContentSet, GroundLayersAreTransparentAboveAndFloorBelow)
             EXPECT_EQ(paintedPixels(ground, {0, 195, w, h}), w * (h - 195)) << file.file;
             EXPECT_EQ(paintedPixels(ground, {0, 0, w, 60}), 0) << file.file << ": the far layer shows above";
         }
+}
+
+TEST_F(ContentSet, NoCloudOrHangingObjectIsCutByAnEdgeOfItsPicture)
+{
+    // The clouds are copied whole: their outer rows and columns stay clear.
+    for (const CloudRow* cloud : {&gCloudLarge, &gCloudSmall}) {
+        const std::string file = fileInSlot(LIST_STAGE1, cloud->slot);
+        Loaded picture(path(file));
+        ASSERT_NE(picture.picture, nullptr) << file;
+        EXPECT_GT(paintedPixels(picture, {0, 0, cloud->width, cloud->height}), 0) << file;
+        EXPECT_EQ(paintedOnBorder(picture, {0, 0, cloud->width, cloud->height}), 0) << file;
+    }
+    struct Hanging {
+        int list;
+        int object;        // HangingObject
+        bool wholeAtRest;  // in sight whole with the camera at rest, rather than hanging from above the screen
+    };
+    const Hanging objects[] = {
+        {LIST_STAGE2, HANG_LEFT, false},  // the drapes
+        {LIST_STAGE2, HANG_RIGHT, false},
+        {LIST_STAGE3, HANG_NARROW_LEFT, true},  // the lanterns
+        {LIST_STAGE3, HANG_NARROW_RIGHT, true},
+    };
+    for (const Hanging& hanging : objects) {
+        const HangingObjectRow& row = gHangingObjects[hanging.object];
+        const std::string file = fileInSlot(hanging.list, row.slot);
+        Loaded picture(path(file));
+        ASSERT_NE(picture.picture, nullptr) << file;
+        // All the game cuts from it over every camera: the rows from those
+        // showing at the highest rise down to the bottom, the columns from
+        // the scroll at one end to the other.
+        const int top = std::max(row.hidden - SCROLL_Y_MAX, 0);
+        const int right = row.side == HANG_FROM_LEFT ? row.edge : SCREEN_WIDTH - (row.edge - GROUND_LAYER_MAX_X);
+        const HostRect shown = {0, top, std::min(right, picture.width()), row.bottom};
+        EXPECT_EQ(paintedOnBorder(picture, shown), 0) << file << " is cut by an edge of what the game shows of it";
+        const HostRect atRest = {shown.left, row.hidden, shown.right, row.bottom};
+        EXPECT_GT(paintedPixels(picture, atRest), 0) << file << " shows nothing with the camera at rest";
+        if (hanging.wholeAtRest) {
+            EXPECT_EQ(paintedPixels(picture, {shown.left, 0, shown.right, row.hidden}), 0)
+                << file << ": the screen's top cuts it with the camera at rest";
+        }
+    }
 }
 
 // ---- Failures ------------------------------------------------------------------
