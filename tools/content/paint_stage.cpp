@@ -72,10 +72,12 @@ Rgb farColour(int look, int X, int Y)
     const double x = X, y = Y;
     switch (look) {
     case STAGE_DAY: {
-        // Sun, sky, blue mountains, green hills, a plain.
-        double sunDx = x - 600.0, sunDy = y - 40.0;
-        if (sunDx * sunDx + sunDy * sunDy < 30.0 * 30.0) return {255, 244, 176};
-        if (sunDx * sunDx + sunDy * sunDy < 33.0 * 33.0) return {255, 228, 140};
+        // Sun, sky, blue mountains, green hills, a plain. The sun stands
+        // below the HUD's bars and plates, above the hills and left of where
+        // the large cloud starts its drift, wholly in sight.
+        double sunDx = x - 340.0, sunDy = y - 116.0;
+        if (sunDx * sunDx + sunDy * sunDy < 27.0 * 27.0) return {255, 244, 176};
+        if (sunDx * sunDx + sunDy * sunDy < 30.0 * 30.0) return {255, 228, 140};
         double far = ridge(x, 190.0, 34.0, 61.0, 16.0, 23.0, 0.4);
         double hills = ridge(x, 262.0, 18.0, 97.0, 8.0, 31.0, 1.9);
         if (y >= hills) {
