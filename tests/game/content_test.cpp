@@ -21,6 +21,7 @@
 #include "assets/text_pages.h"
 #include "battle/hud.h"
 #include "battle/items.h"
+#include "battle/jump.h"
 #include "battle/stage.h"
 #include "content/picture_sizes.h"
 #include "content/sheet_rects.h"
@@ -31,6 +32,7 @@
 #include "host/midi.h"
 #include "host/scripted/scripted.h"
 #include "host/wav.h"
+#include "platform/display.h"
 #include "platform/sound.h"
 #include "sprites/cpu0_sprites.h"
 #include "sprites/cpu1_sprites.h"
@@ -39,6 +41,7 @@
 
 // The tool's own tables: the tool is a program of its own, so the test
 // compiles them in to hold the pictures against them.
+#include "content/looks_data.cpp"
 #include "content/picture_sizes_data.cpp"
 #include "content/sheet_rects_data.cpp"
 
@@ -602,6 +605,38 @@ bool sameRect(const HostRect& a, const HostRect& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// Runs of adjacent rows of the rectangle that hold a painted pixel.
+int paintedRowRuns(const Loaded& picture, const HostRect& rect)
+{
+    int runs = 0;
+    bool inRun = false;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        bool painted = paintedPixels(picture, {rect.left, y, rect.right, y + 1}) > 0;
+        runs += painted && !inRun;
+        inRun = painted;
+    }
+    return runs;
+}
+
+// Painted pixels on the two outermost rows and columns of the rectangle: a
+// shape that reaches them is cut straight by its side, outline or not.
+int paintedOnBorder(const Loaded& picture, const HostRect& r)
+{
+    constexpr int band = 2;
+    return paintedPixels(picture, {r.left, r.top, r.right, r.top + band}) +
+           paintedPixels(picture, {r.left, r.bottom - band, r.right, r.bottom}) +
+           paintedPixels(picture, {r.left, r.top + band, r.left + band, r.bottom - band}) +
+           paintedPixels(picture, {r.right - band, r.top + band, r.right, r.bottom - band});
+}
+
+// The file a picture list loads into the slot, or "" when none.
+std::string fileInSlot(int list, int slot)
+{
+    for (int i = 0; i < gPictureLists[list].fileCount; ++i)
+        if (gPictureLists[list].files[i].slot == slot) return gPictureLists[list].files[i].file;
+    return "";
+}
+
 struct NamedRect {
     std::string what;
     HostRect rect;
@@ -650,8 +685,8 @@ TEST_F(ContentSet, TimerAndScoreDigitsSitWhereTheGameCutsThem)
         for (int m = 0; m < n; ++m)
             EXPECT_FALSE(samePixels(sheet, gSheetDigitCells[m], gSheetDigitCells[n])) << m << " looks like " << n;
     }
-    // The blank first score cell shows something other than any digit's squeezed cell.
-    EXPECT_GT(paintedPixels(sheet, gHudPieces[HUD_SCORE_BLANK].source), 0);
+    // The blank first score cell is a leading place left blank: nothing shows there.
+    EXPECT_EQ(paintedPixels(sheet, gHudPieces[HUD_SCORE_BLANK].source), 0);
 }
 
 TEST_F(ContentSet, EveryRectangleOfTheHudSheetIsPaintedAndNoneOverlapsAnother)
@@ -660,7 +695,12 @@ TEST_F(ContentSet, EveryRectangleOfTheHudSheetIsPaintedAndNoneOverlapsAnother)
     ASSERT_NE(sheet.picture, nullptr);
     const std::vector<NamedRect> rects = hudSheetRects();
     for (size_t i = 0; i < rects.size(); ++i) {
-        EXPECT_GT(paintedPixels(sheet, rects[i].rect), 0) << rects[i].what << " is empty or off the sheet";
+        // The score's blank cell is the one meant to show nothing, but on the sheet all the same.
+        if (sameRect(rects[i].rect, gHudPieces[HUD_SCORE_BLANK].source)) {
+            EXPECT_EQ(paintedPixels(sheet, rects[i].rect), 0) << rects[i].what << " shows something or is off the sheet";
+        } else {
+            EXPECT_GT(paintedPixels(sheet, rects[i].rect), 0) << rects[i].what << " is empty or off the sheet";
+        }
         // Two cuts sharing pixels would show pieces of each other.
         for (size_t j = 0; j < i; ++j)
             EXPECT_FALSE(overlap(rects[i].rect, rects[j].rect)) << rects[i].what << " overlaps " << rects[j].what;
@@ -738,6 +778,49 @@ TEST_F(ContentSet, SceneSheetHoldsPortraitsMouthsShadowAndAnOpaqueWindow)
     for (const PropPiece& piece : gProp2Pieces) EXPECT_GT(paintedPixels(sheet, piece.source), 0);
 }
 
+// 16 bits as the game loads the colour.
+uint16_t as565(Rgb colour)
+{
+    return uint16_t((colour.r >> 3) << 11 | (colour.g >> 2) << 5 | colour.b >> 3);
+}
+
+TEST_F(ContentSet, PortraitsOfTheFightersWearTheBandTheyFightInAndTheOthersNone)
+{
+    Loaded sheet(path("gS1p2.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    struct Person {
+        int speaker;
+        int cast;
+        bool fights;  // its sheets paint a band of its trim at the hair line
+    };
+    const Person people[] = {
+        {SPEAKER_HERO, CAST_HERO, true},
+        {SPEAKER_COMPANION_A, CAST_COMPANION_A, false},
+        {SPEAKER_COMPANION_B, CAST_COMPANION_B, false},
+        {SPEAKER_OPPONENT_0, CAST_RIVAL_0, true},
+        {SPEAKER_OPPONENT_1, CAST_RIVAL_1, true},
+        {SPEAKER_OPPONENT_2, CAST_RIVAL_2, true},
+    };
+    for (const Person& person : people) {
+        const Portrait& portrait = gPortraits[person.speaker];
+        const HostRect& body = portrait.bodySource;
+        // The head: the body's rows above where the closed mouth lands on it.
+        const HostRect& mouth = gMouthPieces[person.speaker][0].dest;
+        const int mouthRow = body.top + (mouth.top - portrait.bodyDest.top) * (body.bottom - body.top) /
+                                            (portrait.bodyDest.bottom - portrait.bodyDest.top);
+        ASSERT_GT(mouthRow, body.top) << gCast[person.cast].name;
+        int band = 0;
+        const uint16_t trim = as565(gCast[person.cast].trim);
+        for (int y = body.top; y < mouthRow; ++y)
+            for (int x = body.left; x < body.right; ++x) band += sheet.at(x, y) == trim;
+        if (person.fights) {
+            EXPECT_GT(band, 0) << gCast[person.cast].name << " has no band in the portrait";
+        } else {
+            EXPECT_EQ(band, 0) << gCast[person.cast].name << " wears a band nobody sees it fight in";
+        }
+    }
+}
+
 TEST_F(ContentSet, TitleSheetHoldsTheLogoAndFourRunnerCels)
 {
     Loaded sheet(path("oPC0p3.bmp"));
@@ -750,6 +833,16 @@ TEST_F(ContentSet, TitleSheetHoldsTheLogoAndFourRunnerCels)
             if (!sameRect(gRunnerCels[a], gRunnerCels[b])) {
                 EXPECT_FALSE(samePixels(sheet, gRunnerCels[a], gRunnerCels[b])) << "cels " << b << " and " << a;
             }
+}
+
+TEST_F(ContentSet, TitleLogoRailBannerStaffsAndLetteringStandApart)
+{
+    Loaded sheet(path("oPC0p3.bmp"));
+    ASSERT_NE(sheet.picture, nullptr);
+    // Top to bottom: the runner's rail, the banner with the name, the crossed
+    // staffs and A FIGHTING GAME, each with clear rows around it, so none is
+    // drawn over the end of another.
+    EXPECT_EQ(paintedRowRuns(sheet, gSheetTitleLogo), 4);
 }
 
 TEST_F(ContentSet, MenuPictureIsTransparentButForALabelRightOfEachCursorRow)
@@ -829,6 +922,48 @@ TEST_F(ContentSet, GroundLayersAreTransparentAboveAndFloorBelow)
             EXPECT_EQ(paintedPixels(ground, {0, 195, w, h}), w * (h - 195)) << file.file;
             EXPECT_EQ(paintedPixels(ground, {0, 0, w, 60}), 0) << file.file << ": the far layer shows above";
         }
+}
+
+TEST_F(ContentSet, NoCloudOrHangingObjectIsCutByAnEdgeOfItsPicture)
+{
+    // The clouds are copied whole: their outer rows and columns stay clear.
+    for (const CloudRow* cloud : {&gCloudLarge, &gCloudSmall}) {
+        const std::string file = fileInSlot(LIST_STAGE1, cloud->slot);
+        Loaded picture(path(file));
+        ASSERT_NE(picture.picture, nullptr) << file;
+        EXPECT_GT(paintedPixels(picture, {0, 0, cloud->width, cloud->height}), 0) << file;
+        EXPECT_EQ(paintedOnBorder(picture, {0, 0, cloud->width, cloud->height}), 0) << file;
+    }
+    struct Hanging {
+        int list;
+        int object;        // HangingObject
+        bool wholeAtRest;  // in sight whole with the camera at rest, rather than hanging from above the screen
+    };
+    const Hanging objects[] = {
+        {LIST_STAGE2, HANG_LEFT, false},  // the drapes
+        {LIST_STAGE2, HANG_RIGHT, false},
+        {LIST_STAGE3, HANG_NARROW_LEFT, true},  // the lanterns
+        {LIST_STAGE3, HANG_NARROW_RIGHT, true},
+    };
+    for (const Hanging& hanging : objects) {
+        const HangingObjectRow& row = gHangingObjects[hanging.object];
+        const std::string file = fileInSlot(hanging.list, row.slot);
+        Loaded picture(path(file));
+        ASSERT_NE(picture.picture, nullptr) << file;
+        // All the game cuts from it over every camera: the rows from those
+        // showing at the highest rise down to the bottom, the columns from
+        // the scroll at one end to the other.
+        const int top = std::max(row.hidden - SCROLL_Y_MAX, 0);
+        const int right = row.side == HANG_FROM_LEFT ? row.edge : SCREEN_WIDTH - (row.edge - GROUND_LAYER_MAX_X);
+        const HostRect shown = {0, top, std::min(right, picture.width()), row.bottom};
+        EXPECT_EQ(paintedOnBorder(picture, shown), 0) << file << " is cut by an edge of what the game shows of it";
+        const HostRect atRest = {shown.left, row.hidden, shown.right, row.bottom};
+        EXPECT_GT(paintedPixels(picture, atRest), 0) << file << " shows nothing with the camera at rest";
+        if (hanging.wholeAtRest) {
+            EXPECT_EQ(paintedPixels(picture, {shown.left, 0, shown.right, row.hidden}), 0)
+                << file << ": the screen's top cuts it with the camera at rest";
+        }
+    }
 }
 
 // ---- Failures ------------------------------------------------------------------

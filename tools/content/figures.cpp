@@ -52,6 +52,14 @@ void figure(RgbImage* image, const HostRect& box, const CastLook& look, int head
         ClipTo top({box.left, box.top, box.right, headTop + headH * 2 / 5});
         fillEllipse(image, {cx - headW / 2 - 1, headTop - 1, cx + headW / 2 + 1, headBottom}, look.hair);
     }
+    if (look.headband) {
+        // The band the fighter wears in its sheets: trim across the head,
+        // its lower edge a row below the hair line, as thick for the head.
+        const int hairLine = headTop + headH * 2 / 5;
+        const int band = std::max(2, (headH * 3 + 20) / 40);
+        ClipTo rows({box.left, hairLine + 1 - band, box.right, hairLine + 1});
+        fillEllipse(image, {cx - headW / 2 - 1, headTop - 1, cx + headW / 2 + 1, headBottom}, look.trim);
+    }
     const int eyeY = headTop + headH * 11 / 20;
     const int eyeDx = std::max(2, headW / 5);
     fillRect(image, {cx - eyeDx - 1, eyeY, cx - eyeDx + 1, eyeY + 2}, kInk);
@@ -78,7 +86,7 @@ void paintRunningFigure(RgbImage* image, const HostRect& box, const CastLook& lo
     const int w = rectWidth(box), h = rectHeight(box);
     const int cx = box.left + w / 2;
     const int head = h / 6;
-    const int headCy = box.top + head + 1;
+    const int headCy = box.top + head + 3;  // the hair two rows clear of the cel's top
     const int neck = headCy + head;
     const int hip = box.top + h * 58 / 100;
     const int foot = box.bottom - 2;
@@ -119,6 +127,10 @@ void paintRunningFigure(RgbImage* image, const HostRect& box, const CastLook& lo
     {
         ClipTo top({box.left, box.top, box.right, headCy - head / 3});
         fillEllipse(image, {cx + lean - head - 1, headCy - head - 1, cx + lean + head + 1, headCy + head}, look.hair);
+    }
+    if (look.headband) {
+        ClipTo band({box.left, headCy - head / 3 - 1, box.right, headCy - head / 3 + 1});
+        fillEllipse(image, {cx + lean - head - 1, headCy - head - 1, cx + lean + head + 1, headCy + head}, look.trim);
     }
     fillRect(image, {cx + lean + head / 2, headCy - 1, cx + lean + head / 2 + 2, headCy + 1}, kInk);
 }

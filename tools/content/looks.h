@@ -22,6 +22,7 @@ struct CastLook {
     Rgb legs;          // trousers
     Rgb skin;
     Rgb hair;
+    bool headband;     // a band of trim at the hair line, as the fighter sheets paint its head
 };
 
 extern const CastLook gCast[CAST_COUNT];

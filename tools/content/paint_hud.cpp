@@ -15,7 +15,6 @@
 namespace {
 
 const Rgb kDigitLit = {255, 224, 72};
-const Rgb kDigitGhost = {92, 84, 60};
 const Rgb kGold = {240, 188, 48};
 const Rgb kGoldDark = {164, 112, 20};
 const Rgb kWood = {168, 108, 56};
@@ -26,9 +25,9 @@ const Rgb kWoodDark = {112, 68, 32};
 // Segments a-g of a seven-segment digit, bit 0 = a (top) ... bit 6 = g (middle).
 const int kSegments[HUD_DIGIT_COUNT] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
 
-// A seven-segment digit filling the rectangle: lit segments in `lit`, the
-// others in `ghost` (or left transparent when ghost is the key).
-void sevenSegment(RgbImage* image, const HostRect& cell, int segments, Rgb lit, Rgb ghost, bool drawGhost)
+// A seven-segment digit filling the rectangle, its lit segments in `lit`
+// and the rest left transparent.
+void sevenSegment(RgbImage* image, const HostRect& cell, int segments, Rgb lit)
 {
     const int t = std::max(3, std::min(rectWidth(cell), rectHeight(cell)) / 4);
     const int h = rectHeight(cell);  // stroke
@@ -44,11 +43,8 @@ void sevenSegment(RgbImage* image, const HostRect& cell, int segments, Rgb lit, 
         {x0, y0 + 1, x0 + t, ym},                       // f
         {x0 + 1, ym - t / 2, x1 - 1, ym - t / 2 + t},   // g
     };
-    for (int s = 0; s < 7; ++s) {
-        bool on = (segments >> s) & 1;
-        if (!on && !drawGhost) continue;
-        panel(image, bars[s], on ? lit : ghost);
-    }
+    for (int s = 0; s < 7; ++s)
+        if ((segments >> s) & 1) panel(image, bars[s], lit);
     // Inner corners filled so the outline reads as one figure.
     for (int s = 0; s < 7; ++s) {
         if (!((segments >> s) & 1)) continue;
@@ -61,17 +57,12 @@ void sevenSegment(RgbImage* image, const HostRect& cell, int segments, Rgb lit, 
     }
 }
 
+// The score's first cell, while its digit is 0, is the blank
+// (HUD_SCORE_BLANK): left transparent, so the score shows no leading place
+// there, only the ground behind it.
 void paintDigits(RgbImage* image)
 {
-    for (int n = 0; n < HUD_DIGIT_COUNT; ++n)
-        sevenSegment(image, gSheetDigitCells[n], kSegments[n], kDigitLit, kDigitGhost, false);
-}
-
-// The blank first score cell: every segment unlit, drawn at the size the
-// score shows it, so it sits beside the squeezed digits as an unlit one.
-void paintBlankCell(RgbImage* image, const HostRect& cell)
-{
-    sevenSegment(image, cell, 0, kDigitLit, kDigitGhost, true);
+    for (int n = 0; n < HUD_DIGIT_COUNT; ++n) sevenSegment(image, gSheetDigitCells[n], kSegments[n], kDigitLit);
 }
 
 // ---- Bars, caps and gauges ---------------------------------------------------
@@ -326,7 +317,6 @@ bool paintHudSheet(const PictureSize&, RgbImage* image)
         if (!rectInside(*image, cell)) return false;
 
     paintDigits(image);
-    paintBlankCell(image, gHudPieces[HUD_SCORE_BLANK].source);
     paintHealthStrip(image, gHudPieces[HUD_PLAYER_BAR].source);
     if (gHudPieces[HUD_CPU_BAR].source.left != gHudPieces[HUD_PLAYER_BAR].source.left)
         paintHealthStrip(image, gHudPieces[HUD_CPU_BAR].source);

@@ -72,10 +72,12 @@ Rgb farColour(int look, int X, int Y)
     const double x = X, y = Y;
     switch (look) {
     case STAGE_DAY: {
-        // Sun, sky, blue mountains, green hills, a plain.
-        double sunDx = x - 600.0, sunDy = y - 40.0;
-        if (sunDx * sunDx + sunDy * sunDy < 30.0 * 30.0) return {255, 244, 176};
-        if (sunDx * sunDx + sunDy * sunDy < 33.0 * 33.0) return {255, 228, 140};
+        // Sun, sky, blue mountains, green hills, a plain. The sun stands
+        // below the HUD's bars and plates, above the hills and left of where
+        // the large cloud starts its drift, wholly in sight.
+        double sunDx = x - 340.0, sunDy = y - 116.0;
+        if (sunDx * sunDx + sunDy * sunDy < 27.0 * 27.0) return {255, 244, 176};
+        if (sunDx * sunDx + sunDy * sunDy < 30.0 * 30.0) return {255, 228, 140};
         double far = ridge(x, 190.0, 34.0, 61.0, 16.0, 23.0, 0.4);
         double hills = ridge(x, 262.0, 18.0, 97.0, 8.0, 31.0, 1.9);
         if (y >= hills) {
@@ -205,23 +207,30 @@ void paintGround(int look, int worldLeft, RgbImage* image)
 
 // ---- Clouds and hanging objects ----------------------------------------------
 
-// A puffy cloud filling the picture: bumps along its top, a flat base.
-void paintCloudShape(RgbImage* image)
+// A puffy cloud: bumps along its top, a flat base rounded at its ends, all
+// of it a few pixels inside the picture, so no side of the picture cuts it.
+// `clearTop` rows stay clear above it.
+void paintCloudShape(RgbImage* image, int clearTop)
 {
     const int w = image->width, h = image->height;
+    const double left = 2.0, right = w - 3.0, top = clearTop + 2.0, base = h - 3.0;
+    const double height = base - top, width = right - left;
     const int bumps = std::max(3, w / 60);
-    auto inside = [&](int x, int y) {
-        if (x < 1 || y < 1 || x >= w - 1 || y >= h - 1) return false;
-        if (y > h * 3 / 4) {  // the flat underside, rounded at the ends
-            double e = (x - w / 2.0) / (w / 2.0 - 2.0);
-            return std::fabs(e) < 1.0 - 0.3 * (y - h * 0.75) / (h * 0.25);
+    const double rx = width / (bumps * 1.2);
+    const double slabTop = top + height * 0.5, endRadius = (base - slabTop) / 2.0;
+    auto inside = [&](int px, int py) {
+        const double x = px, y = py;
+        if (x < left || x > right || y < top || y > base) return false;
+        if (y >= slabTop) {  // the base, its ends rounded
+            const double ex = x < left + endRadius ? left + endRadius : x > right - endRadius ? right - endRadius : x;
+            const double ey = std::clamp(y, slabTop + endRadius, base - endRadius);
+            if ((x - ex) * (x - ex) + (y - ey) * (y - ey) <= endRadius * endRadius) return true;
         }
         for (int b = 0; b < bumps; ++b) {
-            double cx = w * (b + 0.5) / bumps;
-            double rx = w / (bumps * 1.3) + 2.0;
-            double ry = h * (b % 2 ? 0.55 : 0.75) / 1.0;
-            double cy = h * 0.78;
-            double dx = (x - cx) / rx, dy = (y - cy) / ry;
+            const double cx = left + rx + (width - 2.0 * rx) * b / (bumps - 1);
+            const double ry = height * (b % 2 ? 0.45 : 0.6);
+            const double cy = top + height * 0.62;
+            const double dx = (x - cx) / rx, dy = (y - cy) / ry;
             if (dx * dx + dy * dy <= 1.0) return true;
         }
         return false;
@@ -230,49 +239,80 @@ void paintCloudShape(RgbImage* image)
         for (int x = 0; x < w; ++x) {
             if (!inside(x, y)) continue;
             bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
-            Rgb fill = y > h * 0.7 ? Rgb{220, 230, 244} : Rgb{252, 252, 255};
+            Rgb fill = y > top + height * 0.7 ? Rgb{220, 230, 244} : Rgb{252, 252, 255};
             put(image, x, y, edge ? Rgb{150, 168, 200} : fill);
         }
 }
 
-// A drape hung from above the stage, longest at its outer side; `outerLeft`
-// says which side of the picture is the stage's edge.
+// A drape on a rail above the stage, tied back toward the stage's outer
+// side; `outerLeft` says which side of the picture that is. The rail ends in
+// a knob at each end and the cloth stops short of the inner side, a few
+// pixels inside every edge, so however far the camera scrolls or rises no
+// edge of the picture cuts it; only the screen's top does, above which it hangs.
 void paintDrape(RgbImage* image, bool outerLeft)
 {
     const int w = image->width, h = image->height;
-    const Rgb cloth = {176, 32, 48}, fold = {132, 20, 36}, hem = {236, 184, 64};
-    for (int x = 0; x < w; ++x) {
-        const double outer = outerLeft ? 1.0 - double(x) / w : double(x) / w;  // 1 at the stage's edge
-        // The lower edge sweeps up toward the middle of the stage, in scallops.
-        const double scallop = 6.0 * std::fabs(std::sin(x / 11.0));
-        const int bottom = int(h * (0.5 + 0.47 * outer * outer) - scallop);
-        for (int y = 0; y < bottom && y < h; ++y) {
-            bool darkFold = std::fmod(x + 0.35 * y * (outerLeft ? 1 : -1) + 400.0, 26.0) < 7.0;
-            put(image, x, y, darkFold ? fold : cloth);
+    const Rgb cloth = {176, 32, 48}, fold = {132, 20, 36}, hem = {236, 184, 64}, wood = {92, 52, 32};
+    // Columns counted from the outer side.
+    auto column = [&](int d) { return outerLeft ? d : w - 1 - d; };
+    const int railTop = 6, railBottom = 13, knob = 8;
+    const int clothOuter = 8, clothInner = w - 26;
+    // The cloth's lower edge, longest at the outer side, sweeping up toward the inner one.
+    auto hemTop = [&](int d) {
+        const double t = double(d - clothOuter) / double(clothInner - clothOuter);
+        const double scallop = 5.0 * std::fabs(std::sin(d / 11.0));
+        return int(h - 10 - (h - 10 - 44) * std::pow(t, 1.5) - scallop);
+    };
+    auto inCloth = [&](int d, int y) { return d >= clothOuter && d <= clothInner && y >= railBottom && y < hemTop(d); };
+    for (int d = clothOuter; d <= clothInner; ++d) {
+        const int x = column(d), bottom = hemTop(d);
+        for (int y = railBottom; y < bottom; ++y) {
+            const bool edge = !inCloth(d - 1, y) || !inCloth(d + 1, y);
+            const bool darkFold = std::fmod(d - 0.35 * y + 400.0, 26.0) < 7.0;
+            put(image, x, y, edge ? kInk : darkFold ? fold : cloth);
         }
-        for (int y = std::max(bottom, 0); y < bottom + 4 && y < h; ++y) put(image, x, y, y == bottom + 3 ? kInk : hem);
+        for (int y = bottom; y < bottom + 4; ++y) put(image, x, y, y == bottom + 3 ? kInk : hem);
+        // The tie-back cord across the cloth.
+        const int cord = int(44 + 8 * std::sin(d / 30.0));
+        if (cord + 3 < bottom) fillRect(image, {x, cord, x + 1, cord + 3}, hem);
     }
-    // A tasselled cord across the drape's top.
-    for (int x = 0; x < w; ++x) {
-        int cord = int(30 + 8 * std::sin(x / 30.0));
-        fillRect(image, {x, cord, x + 1, cord + 3}, hem);
+    // The rail over the cloth's top, and its two knobs.
+    const int railLeft = std::min(column(knob), column(w - 1 - knob)), railRight = std::max(column(knob), column(w - 1 - knob));
+    panel(image, {railLeft, railTop, railRight + 1, railBottom}, wood);
+    for (int d : {knob, w - 1 - knob}) {
+        const int x = column(d);
+        fillEllipse(image, {x - 5, railTop - 3, x + 6, railBottom + 3}, hem);
     }
 }
 
-// A paper lantern on a cord: the cord from the picture's top, the lantern
-// at its bottom.
-void paintLantern(RgbImage* image)
+// A paper sky lantern floating over the town, lit from the flame in its
+// open bottom; it hangs from nothing, so it is whole in the picture at every
+// height the camera shows it. Its top is `top`, its height about 24 rows.
+void paintSkyLantern(RgbImage* image, int cx, int top)
 {
-    const int w = image->width, h = image->height;
-    const int cx = w / 2;
-    const int bodyTop = h - 34, bodyBottom = h - 4;
-    drawLine(image, cx, 0, cx, bodyTop, 2, {60, 44, 32});
-    fillRect(image, {cx - 9, bodyTop - 3, cx + 9, bodyTop + 2}, {40, 32, 32});
-    fillEllipse(image, {cx - 17, bodyTop, cx + 17, bodyBottom}, {224, 56, 40}, kInk, 1);
-    fillEllipse(image, {cx - 11, bodyTop + 5, cx + 11, bodyBottom - 5}, {255, 176, 72}, {255, 176, 72}, 0);
-    for (int y = bodyTop + 7; y < bodyBottom - 4; y += 6) fillRect(image, {cx - 14, y, cx + 14, y + 1}, {176, 40, 32});
-    fillRect(image, {cx - 9, bodyBottom - 2, cx + 9, bodyBottom + 2}, {40, 32, 32});
-    drawLine(image, cx, bodyBottom + 2, cx, h - 1, 1, {236, 184, 64});
+    const int height = 24;
+    // Half widths down the lantern: a rounded crown, the body narrowing to its mouth.
+    auto halfWidth = [&](int row) {
+        const double t = double(row) / height;
+        const double crown = t < 0.2 ? std::sqrt(t / 0.2) : 1.0;
+        return (11.0 - 4.0 * t) * crown;
+    };
+    auto inside = [&](int x, int y) {
+        const int row = y - top;
+        return row >= 0 && row < height && std::fabs(x + 0.5 - cx) <= halfWidth(row);
+    };
+    for (int y = top; y < top + height; ++y)
+        for (int x = cx - 12; x <= cx + 12; ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            const double t = double(y - top) / height;
+            Rgb paper = mix({200, 44, 36}, {255, 176, 72}, t);
+            if (std::abs(x - cx) == int(halfWidth(y - top) / 2.0)) paper = shade(paper, 0.8);  // ribs
+            put(image, x, y, edge ? kInk : paper);
+        }
+    // The rim of its mouth and the flame within.
+    fillRect(image, {cx - 7, top + height - 3, cx + 7, top + height - 1}, {72, 40, 32});
+    fillEllipse(image, {cx - 3, top + height - 8, cx + 3, top + height - 2}, {255, 240, 160}, {255, 208, 64}, 1);
 }
 
 }  // namespace
@@ -304,7 +344,8 @@ bool paintCloud(const PictureSize& size, RgbImage* image)
 {
     const CloudRow& cloud = std::strcmp(size.file, "testBG6.bmp") == 0 ? gCloudLarge : gCloudSmall;
     if (image->width < cloud.width || image->height < cloud.height) return false;
-    paintCloudShape(image);
+    // The large cloud's first rows clear: at rest they lie under the HUD's name plates.
+    paintCloudShape(image, &cloud == &gCloudLarge ? 18 : 0);
     return true;
 }
 
@@ -317,9 +358,12 @@ bool paintHangingObject(const PictureSize& size, RgbImage* image)
                                                        : gHangingObjects[layer == 6 ? HANG_NARROW_LEFT
                                                                                     : HANG_NARROW_RIGHT];
     if (image->height < row.bottom) return false;
-    if (look == STAGE_SUNSET)
+    if (look == STAGE_SUNSET) {
         paintDrape(image, row.side == HANG_FROM_LEFT);
-    else
-        paintLantern(image);
+    } else {
+        // Three rows below the screen's top with the camera at rest, clear of the HUD's bars.
+        if (row.hidden + 3 + 24 > row.bottom - 1) return false;
+        paintSkyLantern(image, image->width / 2, row.hidden + 3);
+    }
     return true;
 }

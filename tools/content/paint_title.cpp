@@ -41,8 +41,8 @@ Rgb panoramaColour(int X, int y)
     if (y >= ridgeNear) return y > river ? Rgb{72, 132, 56} : mix({96, 160, 72}, {60, 112, 48}, (y - ridgeNear) / 100.0);
     if (y >= ridgeNear - 2) return {40, 72, 36};
     const double dx = x - castleX;
-    if (std::fabs(dx) < 60.0 && y > 170.0 && y < ridgeFar + 4) {
-        // Walls with battlements, two towers with pointed roofs.
+    if (std::fabs(dx) < 60.0 && y > 110.0 && y < ridgeFar + 4) {
+        // Walls with battlements, two towers with pointed roofs rising to row 120.
         bool tower = std::fabs(std::fabs(dx) - 45.0) < 11.0;
         double top = tower ? 150.0 : 190.0;
         bool notch = !tower && y < 198.0 && std::fmod(dx + 200.0, 12.0) < 6.0;
@@ -78,12 +78,16 @@ void paintTitleLogo(RgbImage* image, const HostRect& r)
     const int ty = banner.top + (rectHeight(banner) - kGlyphHeight * scale) / 2;
     drawText(image, tx + 2, ty + 3, kGameName, scale, {16, 16, 40});
     drawText(image, tx, ty, kGameName, scale, {255, 232, 120});
-    // Two crossed fists of ribbon below the banner: the fight.
-    const int cy = r.top + 200;
-    drawLine(image, r.left + w / 2 - 50, cy - 18, r.left + w / 2 + 50, cy + 18, 9, kInk);
-    drawLine(image, r.left + w / 2 - 50, cy + 18, r.left + w / 2 + 50, cy - 18, 9, kInk);
-    drawLine(image, r.left + w / 2 - 50, cy - 18, r.left + w / 2 + 50, cy + 18, 6, {208, 48, 48});
-    drawLine(image, r.left + w / 2 - 50, cy + 18, r.left + w / 2 + 50, cy - 18, 6, {52, 96, 200});
+    // Two crossed staffs below the banner, the fight, with a clear gap above
+    // and below so neither the banner nor the lettering under them covers an end.
+    const int cy = r.top + 192, reach = 12;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int width = pass == 0 ? 9 : 6;
+        drawLine(image, r.left + w / 2 - 50, cy - reach, r.left + w / 2 + 50, cy + reach, width,
+                 pass == 0 ? kInk : Rgb{208, 48, 48});
+        drawLine(image, r.left + w / 2 - 50, cy + reach, r.left + w / 2 + 50, cy - reach, width,
+                 pass == 0 ? kInk : Rgb{52, 96, 200});
+    }
     drawCentredText(image, {r.left, r.top + 214, r.right, r.bottom}, "A FIGHTING GAME", 2, kWhite, true);
 }
 
@@ -141,18 +145,21 @@ void paintPicturePage(RgbImage* image)
     outlineRect(image, {0, 0, w, h}, 6, {120, 72, 32});
 }
 
-// The second story's picture: the hero and rival one where that story fights.
+// The second story's picture: the hero and rival one where that story fights,
+// the sun setting on the horizon between them and the VS on the sky above it,
+// so no lettering lies on the pale disc.
 void paintSecondStoryPicture(RgbImage* image)
 {
     const int w = image->width, h = image->height;
+    const int horizon = 380;
     verticalGradient(image, {0, 0, w, h}, {252, 196, 120}, {176, 96, 120});
-    fillEllipse(image, {220, 60, 420, 260}, {255, 236, 160}, {255, 220, 120}, 3);
-    fillRect(image, {0, 380, w, h}, {96, 64, 72});
-    fillRect(image, {0, 380, w, 384}, kInk);
+    fillEllipse(image, {230, horizon - 130, 410, horizon + 50}, {255, 236, 160}, {255, 220, 120}, 3);
+    fillRect(image, {0, horizon, w, h}, {96, 64, 72});
+    fillRect(image, {0, horizon, w, horizon + 4}, kInk);
     drawCentredText(image, {0, 20, w, 64}, "SECOND STORY", 5, kWhite, true);
     paintStandingFigure(image, {120, 160, 220, 400}, gCast[CAST_HERO], 170, -1);
     paintStandingFigure(image, {420, 150, 530, 400}, gCast[CAST_RIVAL_0], 475, -1);
-    drawCentredText(image, {240, 250, 400, 300}, "VS", 6, {255, 240, 200}, true);
+    drawCentredText(image, {240, 180, 400, 240}, "VS", 6, {255, 240, 200}, true);
     outlineRect(image, {0, 0, w, h}, 6, {72, 40, 48});
 }
 
