@@ -60,7 +60,7 @@ const TextRow gTextRows[] = {
     {"gS5P10.txt", "ああ、帰ろう。ガンテツには勝ったけど、これで終わりじゃない。\nおれたちの道は、ここから始まるんだ。"},  // Ren, the last word
 
     // ---- The second story: back in town, Souma keeps his word --------------------
-    {"yS1P1.txt", "戻ったか、レン。あのガンテツに勝ったそうだな。\n約束どおり、今日こそ町外れの野原で俺と勝負だ。\nキーボードなら、まずＺキーを押して、Ｊキーで話を進めろ。"},  // Souma; a keyboard player learns here that Z comes first
+    {"yS1P1.txt", "戻ったか、レン。あのガンテツに勝ったそうだな。\nキーボードなら、まずＺキーを押して、Ｊキーで話を進めろ。\n約束どおり、今日こそ町外れの野原で俺と勝負だ。"},  // Souma; a keyboard player learns in the second row, as in the tutorial, that Z comes first
     {"yS1P2.txt", "ああ、待たせたな、ソウマ。逃げも隠れもしない。全力でいくぞ！"},  // Ren
     {"yS1P3.txt", "わたしたち、すぐそばで見てるからね。二人とも、けがだけはしないでよ！"},  // Mira
     {"yS1P4.txt", "ソウマさんは守りが固くて、すきを見せると鋭く返してきます。\nレン、あせらずにいきましょう。"},  // Tobi
