@@ -239,7 +239,8 @@ TEST(StoryContent, EveryCardFitsEverySceneThatShowsIt)
         for (int member : card->names) {
             if (member < 0) continue;
             EXPECT_EQ(scene.people.count(member), 1u)
-                << card->file << " names the speaker of " << gSpeakerNameFiles[member] << ", whom the scene does not show";
+                << card->file << " names the speaker of " << gSpeakerNameFiles[member]
+                << ", whom the scene does not show";
         }
         EXPECT_EQ(card->place, background->place) << card->file << " names another place than " << background->file
                                                   << " shows";

@@ -211,7 +211,8 @@ void paintTempleStage(RgbImage* image)
     for (int y = SCENE_FLOOR; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool seam = (x + (y - SCENE_FLOOR) / 2) % 48 < 2 || (y - SCENE_FLOOR) % 26 < 2;
-            put(image, x, y, seam ? Rgb{96, 48, 32} : mix({176, 104, 60}, {132, 72, 44}, double(y - SCENE_FLOOR) / (h - SCENE_FLOOR)));
+            const double depth = double(y - SCENE_FLOOR) / (h - SCENE_FLOOR);
+            put(image, x, y, seam ? Rgb{96, 48, 32} : mix({176, 104, 60}, {132, 72, 44}, depth));
         }
     fillRect(image, {0, SCENE_FLOOR, w, SCENE_FLOOR + 3}, {64, 28, 24});
 }
@@ -232,7 +233,8 @@ void paintRooftop(RgbImage* image)
     for (int y = SCENE_FLOOR; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const bool seam = x % 64 < 2 || (y - SCENE_FLOOR) % 24 < 2;
-            put(image, x, y, seam ? Rgb{56, 56, 72} : mix({112, 112, 132}, {84, 84, 104}, double(y - SCENE_FLOOR) / (h - SCENE_FLOOR)));
+            const double depth = double(y - SCENE_FLOOR) / (h - SCENE_FLOOR);
+            put(image, x, y, seam ? Rgb{56, 56, 72} : mix({112, 112, 132}, {84, 84, 104}, depth));
         }
     fillRect(image, {0, SCENE_FLOOR, w, SCENE_FLOOR + 3}, {40, 40, 56});
 }
@@ -278,11 +280,14 @@ void paintPlaceMarkInside(RgbImage* image, int place, const HostRect& r)
         break;
     case PLACE_TEMPLE:
         // The low sun behind a temple roof on its hill.
-        fillEllipse(image, {cx + 4, bottom - w / 2 - 10, cx + 40, bottom - w / 2 + 26}, {255, 212, 96}, {252, 148, 72}, 2);
+        fillEllipse(image, {cx + 4, bottom - w / 2 - 10, cx + 40, bottom - w / 2 + 26}, {255, 212, 96},
+                    {252, 148, 72}, 2);
         fillEllipse(image, {r.left - 20, bottom - w / 5, r.right + 20, bottom + w / 2}, {96, 48, 96}, {72, 36, 72}, 2);
-        fillTriangle(image, cx - w / 3, bottom - w / 5, cx + w / 3, bottom - w / 5, cx, bottom - w / 3 - 6, {56, 28, 64});
+        fillTriangle(image, cx - w / 3, bottom - w / 5, cx + w / 3, bottom - w / 5, cx, bottom - w / 3 - 6,
+                     {56, 28, 64});
         fillRect(image, {cx - w / 5, bottom - w / 5, cx + w / 5, bottom - 4}, {56, 28, 64});
-        fillTriangle(image, cx - w / 5, bottom - w / 3 + 2, cx + w / 5, bottom - w / 3 + 2, cx, bottom - w / 2 + 4, {56, 28, 64});
+        fillTriangle(image, cx - w / 5, bottom - w / 3 + 2, cx + w / 5, bottom - w / 3 + 2, cx, bottom - w / 2 + 4,
+                     {56, 28, 64});
         break;
     case PLACE_CITY:
         // The moon over the city's lit blocks.
