@@ -2,9 +2,14 @@
 // draw their lines 34 cells to a row in a window four rows high; the menu's
 // pages are 30 cells by 16 rows. The cast: Ren, a hot-headed young fighter;
 // Mira, his bright, teasing friend; Tobi, a polite younger boy who studies
-// every fight; Souma, Ren's curt rival; Vera, a wanderer of the evening
-// forest who raises a blue wave; Gantetsu, the gruff old master of the
-// castle on the hill.
+// every fight; Souma, Ren's curt rival; Vera, who keeps the hill temple's
+// wooden stage at dusk and raises a blue wave; Gantetsu, the gruff old
+// master who keeps watch on the city's rooftops by night.
+// The places are the ones the pictures show (scene_places_data.cpp): the
+// dojo, the home town by day with the fields beyond it (stages 1 and 4), the
+// hill temple at dusk (stage 2), the city's rooftops at night (stage 3).
+// Mira and Tobi are in no meeting or fight of the first story: Ren goes
+// alone, they follow him and catch up only after a fight.
 #include "texts.h"
 
 const TextRow gTextRows[] = {
@@ -17,35 +22,36 @@ const TextRow gTextRows[] = {
     {"gSP7.txt", "画面の下のゲージが満ちたら、ボタン３かＬキーで必殺技！\n当たると点数がコインになって散らばるから、拾い集めてね。"},  // Mira: the gauge special
     {"gSP8.txt", "それからダッシュだ。Ｕキーで前へ、Ｉキーで後ろへ一気に動ける。\nＶキーとＸキーなら右と左だ。ジョイスティックならボタン４と６。"},  // Ren: dashes
     {"gSP9.txt", "ステージに出る箱も見逃さないで。中の巻物か青い玉を拾うと、\nボタン３が特別な技になるよ。ハートなら元気が戻るからね。"},  // Mira: the items
-    {"gSP10.txt", "よし、行こう！　丘の城の主、ガンテツに勝ってみせる。\n勝てば一人前の拳士だって、師匠も認めてくれるはずだ。"},  // Ren sets out
-    {"gSP11.txt", "城へは町を抜けて、森を越えて行きます。日が暮れる前に出発しましょう。"},  // Tobi, the way to the castle
+    {"gSP10.txt", "よし、行こう！　夜の都の屋根に立つ老拳士、ガンテツに勝ってみせる。\n勝てば一人前の拳士だって、師匠も認めてくれるはずだ。"},  // Ren sets out
+    {"gSP11.txt", "都へは町を抜けて、丘の山寺を越えて行きます。\n山寺で日が暮れて、都に着くのは夜ですね。\n僕とミラは、後から追いかけます。"},  // Tobi, the way to the city
 
-    // ---- The town: Souma stops Ren, but will not fight him yet ------------------
-    {"gS1P1.txt", "レン、城へ行くつもりか。丘の城のガンテツは甘くないぞ。\nお前の拳で、あの大男に届くと思っているのか。"},  // Souma
+    // ---- The town by day: Souma stops Ren, but will not fight him yet -----------
+    {"gS1P1.txt", "レン、都へ行くつもりか。夜の屋根に立つガンテツは甘くないぞ。\nお前の拳で、あの大男に届くと思っているのか。"},  // Souma
     {"gS1P2.txt", "ソウマか。届くかどうか、やってみなきゃわからないだろ。\nなんなら、ここでお前と勝負してもいいぜ。"},  // Ren
-    {"gS1P7.txt", "今のお前とやる気はない。まずは森のヴェラを越えてみせろ。\n帰ってきたら、そのときは相手をしてやる。"},  // Souma leaves
-    {"gS1P3.txt", "……くっ、やるじゃないか。いいだろう、この先へ通してやる。\n森のヴェラは、俺より手ごわいぞ。"},  // Souma, beaten by Ren
+    {"gS1P7.txt", "今のお前とやる気はない。まずは丘の山寺のヴェラを越えてみせろ。\n帰ってきたら、そのときは相手をしてやる。"},  // Souma leaves
+    {"gS1P3.txt", "……くっ、やるじゃないか。いいだろう、この先へ通してやる。\n丘の山寺のヴェラは、俺より手ごわいぞ。"},  // Souma, beaten by Ren on the fields beyond the town
 
-    // ---- Any lost fight: Mira and Tobi pick Ren up ------------------------------
-    {"gS1P5.txt", "レン、しっかりして！　……今日は、ここまでみたいだね。\n一度道場に帰って、一から出直そう。"},  // Mira
-    {"gS1P6.txt", "相手の動きは、ちゃんと見ていました。次はきっと勝てます。\nもう一度、最初から挑みましょう。"},  // Tobi
+    // ---- Any lost fight, to whichever opponent and wherever: Mira and Tobi ------
+    // ---- catch up with Ren after it and pick him up --------------------------
+    {"gS1P5.txt", "レン、しっかりして！　やっと追いついたと思ったら……。\n今日は、ここまでみたいだね。一度道場に帰って、一から出直そう。"},  // Mira
+    {"gS1P6.txt", "どんな相手だったか、帰り道にくわしく聞かせてください。\n一緒に作戦を立てれば、次はきっと勝てます。"},  // Tobi
 
-    // ---- The forest at dusk: Vera ------------------------------------------------
-    {"gS2P1.txt", "あら、日暮れの森にお客さんなんて珍しいわね。城へ行くの？\nそれなら、私の青い波を越えてからになさい。"},  // Vera
+    // ---- The hill temple at dusk: Vera, on the temple's wooden stage -------------
+    {"gS2P1.txt", "あら、夕暮れの山寺にお客さんなんて珍しいわね。都へ行くの？\nそれなら、この舞台で私の青い波を越えてからになさい。"},  // Vera
     {"gS2P2.txt", "あんたがヴェラか。波だろうと何だろうと、おれは止まらない。\nくぐり抜けて、近づいて、打つだけだ。勝負だ！"},  // Ren
-    {"gS2P3.txt", "ふふ、参ったわ。波を恐れずにまっすぐ向かってくるなんて。\nガンテツは今夜、城の月の広間であなたを待っているわ。"},  // Vera, beaten
-    {"gS2P5.txt", "ありがとう、ヴェラ。こんなに手ごわい相手は初めてだった。\n次はガンテツだ。月が高くなる前に、城へ行ってみせる。"},  // Ren
+    {"gS2P3.txt", "ふふ、参ったわ。波を恐れずにまっすぐ向かってくるなんて。\nガンテツは今夜も、都の屋根の上であなたを待っているわ。"},  // Vera, beaten
+    {"gS2P5.txt", "ありがとう、ヴェラ。こんなに手ごわい相手は初めてだった。\n次はガンテツだ。月が高くなる前に、都へ行ってみせる。"},  // Ren
 
-    // ---- The castle at night: Gantetsu -----------------------------------------
-    {"gS3P1.txt", "よく来たな、小僧。わしがこの丘の城の主、ガンテツだ。\nわしの拳は鉄も同じ。迷いのある技など通らんぞ。"},  // Gantetsu
+    // ---- The city's rooftops at night: Gantetsu ----------------------------------
+    {"gS3P1.txt", "よく来たな、小僧。わしが夜ごとこの都の屋根を守る、ガンテツだ。\nわしの拳は鉄も同じ。迷いのある技など通らんぞ。"},  // Gantetsu
     {"gS3P2.txt", "迷いなんかない。ここまで来たのは、あんたに勝つためだ。\nいくぞ、ガンテツ！"},  // Ren
     {"gS3P3.txt", "……見事だ。わしが膝をついたのは、もう何年ぶりになるか。\nレン、お前の拳、しかと受け止めた。今日から一人前の拳士だ。"},  // Gantetsu, beaten
     {"gS3P5.txt", "やった……！　ありがとう、ガンテツ。でも、ここで終わりじゃない。\nおれはもっと、もっと強くなってみせる。"},  // Ren
 
-    // ---- The ending, in the castle hall before dawn ------------------------------
-    {"gS5P1.txt", "レン、すごいよ！　本当にガンテツに勝っちゃったんだね！\n見ているこっちが、ずっと手に汗をにぎってたよ。"},  // Mira
-    {"gS5P2.txt", "あの朝に見せてくれた稽古の技が、最後までちゃんと生きていました。\n突きも、蹴りも、足払いも。"},  // Tobi
-    {"gS5P3.txt", "二人がいてくれたからだよ。戦っている間、ずっと聞こえてた。\nミラの声援も、トビの作戦も、全部おれの力になったんだ。"},  // Ren
+    // ---- The ending, on the rooftop before dawn: the friends catch up -----------
+    {"gS5P1.txt", "レン、やっと追いついた！　……えっ、本当にガンテツに勝っちゃったの？\n屋根の下の通りまで、すごい音が響いてたよ。"},  // Mira
+    {"gS5P2.txt", "どうやって勝ったんですか？　あの朝、道場で見せてくれた技ですか？\n突きも、蹴りも、足払いも？"},  // Tobi
+    {"gS5P3.txt", "ああ、あの朝の技だけで戦ったよ。一人だったけど、ずっと思い出してた。\nミラとトビの説明が、全部おれの力になったんだ。"},  // Ren
     {"gS5P5.txt", "えへへ。じゃあ町に帰ったら、みんなでお祝いしよう！\nソウマにも知らせてあげなくちゃね。"},  // Mira
     {"gS5P6.txt", "ああ。ソウマとの約束もある。帰ったら、今度こそあいつと本気の勝負だ。"},  // Ren
     {"gS5P7.txt", "もう次の勝負の話？　ほんとに、レンはじっとしていられないんだから。"},  // Mira
@@ -54,12 +60,12 @@ const TextRow gTextRows[] = {
     {"gS5P10.txt", "ああ、帰ろう。ガンテツには勝ったけど、これで終わりじゃない。\nおれたちの道は、ここから始まるんだ。"},  // Ren, the last word
 
     // ---- The second story: back in town, Souma keeps his word --------------------
-    {"yS1P1.txt", "戻ったか、レン。噂は聞いたぞ、あのガンテツに勝ったそうだな。\n約束どおり、今日こそ俺と勝負してもらうぞ。"},  // Souma
+    {"yS1P1.txt", "戻ったか、レン。あのガンテツに勝ったそうだな。\nキーボードなら、まずＺキーを押して、Ｊキーで話を進めろ。\n約束どおり、今日こそ町外れの野原で俺と勝負だ。"},  // Souma; a keyboard player learns in the second row, as in the tutorial, that Z comes first
     {"yS1P2.txt", "ああ、待たせたな、ソウマ。逃げも隠れもしない。全力でいくぞ！"},  // Ren
     {"yS1P3.txt", "わたしたち、すぐそばで見てるからね。二人とも、けがだけはしないでよ！"},  // Mira
     {"yS1P4.txt", "ソウマさんは守りが固くて、すきを見せると鋭く返してきます。\nレン、あせらずにいきましょう。"},  // Tobi
-    // After the bout, won or lost alike.
-    {"yS2P1.txt", "……ふう。勝ち負けなんて、どうでもよくなるような勝負だったな。\nレン、お前は本当に強くなった。"},  // Souma
+    // After the bout, won or lost alike: every line reads right either way.
+    {"yS2P1.txt", "……ふう。どちらが勝ってもおかしくない勝負だったな、レン。\n次に拳を交えるときまで、互いにもっと腕を磨いておこう。"},  // Souma
     {"yS2P2.txt", "すごかった！　二人とも、最後まで一歩も引かなかったね。"},  // Mira
     {"yS2P3.txt", "今日の勝負は、ひとつ残らず僕のノートに書いておきます。\n次はもっといい作戦を考えますね。"},  // Tobi
     {"yS2P4.txt", "ありがとう、ソウマ。またやろう。次も、その次も、全力でな！"},  // Ren
@@ -125,14 +131,13 @@ const TextRow gTextRows[] = {
      "■ソウマ（ＳＯＵＭＡ）\n"
      "レンの好敵手。守りが固く、こちらの技のすきに鋭く返してくる。\n"
      "■ヴェラ（ＶＥＲＡ）\n"
-     "日暮れの森を渡る拳士。ゲージが満ちると青い波を起こす。\n"
+     "丘の山寺の舞台に立つ拳士。ゲージが満ちると青い波を起こす。\n"
      "跳びこんでくる相手は、素早く迎え撃つ。\n"
      "■ガンテツ（ＧＡＮＴＥＴＳＵ）\n"
-     "丘の城の主。重い拳で迷わず攻める。\n"
+     "夜の都の屋根を守る老拳士。重い拳で迷わず攻める。\n"
      "一撃を受けてひるんだ相手には、ためた大技を打ちこむ。"},  // how to play: the fighters
     {"mE8P1.txt",
      "ノート\n"
-     "\n"
      "■道具と点数\n"
      "ステージの箱から道具が出てきます。\n"
      "巻物と青い玉はＬの技を変え、ハートは体力を戻します。\n"
@@ -140,27 +145,31 @@ const TextRow gTextRows[] = {
      "必殺技が当たると点数がコインになって散らばります。\n"
      "触れて集めましょう。\n"
      "■ハイスコア\n"
-     "遊んだあとで「ＨＩＧＨ　ＳＣＯＲＥＳ」を開くと、\n"
-     "その点が表に載ります。ゲームを終えると表は消えます。\n"
-     "■制作\n"
-     "ハルヴォリック（ＨＡＬＶＯＲＩＣＫ）\n"
+     "物語を終えたら、次に物語か練習を始める前に\n"
+     "「ＨＩＧＨ　ＳＣＯＲＥＳ」を開いてください。その物語で\n"
+     "一番高かった点が、表のどれかより高く、同じ点が表に\n"
+     "ないときだけ載ります。表ははじめ５００００点が三つ。\n"
+     "練習の点は載らず、ゲームを終えると表は消えます。\n"
+     "■制作　ハルヴォリック（ＨＡＬＶＯＲＩＣＫ）\n"
      "ハルヴォリック・チームが作りました。\n"
-     "絵も文も曲も、このゲームのためのものです。"},  // notes: items, scores, credits
+     "絵も文も曲も、このゲームのためのものです。"},  // notes: items, how a score enters the table, credits
     {"mE3P1.txt",
      "第二の物語　町の約束\n"
      "\n"
      "ガンテツとの戦いから数日。\n"
      "町に帰ったレンの前に、好敵手のソウマが現れた。\n"
      "「帰ってきたら、相手をしてやる」\n"
-     "城へ向かう日に交わした、あの約束を果たすときが来たのだ。\n"
+     "都へ向かう日に交わした、あの約束を果たすときが来たのだ。\n"
+     "ミラとトビが見守る中、町外れの野原で二人の勝負が始まる。\n"
      "\n"
-     "ミラとトビが見守る中、二人の勝負が始まる。\n"
+     "キーボードで遊ぶときは、先にＺキーを押してください。\n"
+     "話はＪキーで進みます。\n"
      "\n"
-     "Ｊか→で次へ進み、もう一度押すと始まります。\n"
+     "Ｊか→を押すと、絵のあとで物語が始まります。\n"
      "←でメニューに戻ります。"},  // the second story's introduction
     // Pages that no menu row opens.
     {"mE5P1.txt", "レン、ミラ、トビの三人は、同じ道場で育った幼なじみです。"},
-    {"mE5P2.txt", "丘の城の主ガンテツは、\n若い拳士の挑戦をいつでも受けて立ちます。"},
+    {"mE5P2.txt", "夜の都の屋根を守るガンテツは、\n若い拳士の挑戦をいつでも受けて立ちます。"},
     {"mE7P1.txt", "ハルヴォリックで遊んでくれて、ありがとう。"},
 };
 
