@@ -55,6 +55,10 @@ bool openFont()
         if (gFont != nullptr) break;
     }
     if (gFont == nullptr) return false;
+    // FreeType's hinting for one-bit output keeps the strokes of dense
+    // glyphs (相, 聞, 目) apart; the default hinting, made for grey output,
+    // fills them in at 16 pixels.
+    TTF_SetFontHinting(gFont, TTF_HINTING_MONO);
     gFontHeight = TTF_FontHeight(gFont);
     return true;
 }
