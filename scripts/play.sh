@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh play
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target halvorick halvorick-content
+cmake --build build --target halvorick halvorick-content halvorick-headless
 # A content tool newer than the set it made writes the set again.
 if [ ! -f build/content/.complete ] || [ build/halvorick-content -nt build/content/.complete ]; then
   build/halvorick-content build/content
