@@ -24,6 +24,8 @@ enum PartKind : int {
     PART_LEG,     // one leg on its own: a kick, a raised knee, a sweep
     PART_FIST,
     PART_FOOT,
+    PART_SHEEN,   // a thin light along a limb drawn under it: a crease of its sleeve
+    PART_NONE,    // painted as nothing: a floor mark that a cel in the air shows too
 };
 
 // A rectangle in the fighter's own space: x from its back edge toward its
@@ -31,12 +33,21 @@ enum PartKind : int {
 struct PartRole {
     int kind = PART_DETAIL;
     bool behind = false;    // drawn before the body it belongs to: the far arm or leg
-    bool carriedOn = false; // a fist or foot piece of its own goes on from its far end
+    bool carriedOn = false; // in every cel, a fist or foot piece of its own goes on from its far end
     bool grounded = false;  // its box comes down to the feet line
     HostRect box = {0, 0, 0, 0};     // where the cel that shows it first puts it
     HostRect attach = {0, 0, 0, 0};  // where it meets what it hangs from there; empty when nothing
     bool hasHead = false;   // that cel has a head piece of its own
     HostRect head = {0, 0, 0, 0};    // and there it is
+    // The rest is read from every cel that shows the picture, in the box above.
+    HostRect end = {0, 0, 0, 0};     // a carried-on limb: where its hand or foot piece meets it
+    int legsCarried = 0;    // a figure's legs that leg pieces of their own show in every cel
+    HostRect legAt = {0, 0, 0, 0};   // where the first of them starts: its root, as thick as it is
+    bool openNeck = true;   // a torso shows its neck opening only when every cel puts a head on it
+    bool ownForearm = false; // a hand that hangs off the body across a gap, with no arm piece
+    bool plain = false;     // a hand or foot that some cel sets on a limb ending in one of its own:
+                            // no cuff or trouser end, so the two read as one
+    int under = -1;         // a sheen: the kind of the limb it lies along (attach: where)
 };
 
 // The role of every piece of the fighter, by piece index: each source
@@ -49,6 +60,18 @@ void inferPartRoles(const FighterRow& fighter, PartRole* roles);
 // sheets (sheet k in sheets[k]) and joins the parts that stand apart where
 // their pieces' boxes meet, by growing pieces inside their own boxes.
 void joinFighterCels(const FighterRow& fighter, RgbImage* sheets);
+
+// How a limb piece's stroke runs, in the fighter's space: a squarish box
+// holds a limb bent at the elbow or knee, a long one runs along its length;
+// the stroke starts at its root, where the limb meets what it hangs from,
+// so a figure piece that a leg hangs from can reach that same place.
+struct LimbShape {
+    bool bent = false;
+    bool across = false;  // runs left to right
+    int thick = 4;
+    int rootX = 0, rootY = 0;
+};
+LimbShape limbShape(const PartRole& role);
 
 // True when two rectangles overlap or touch, edges or corners.
 bool rectsTouch(const HostRect& a, const HostRect& b);
