@@ -344,14 +344,16 @@ void forEveryCel(const FighterRow& fighter, Visit visit)
     }
 }
 
-// A cel's pieces with the roles their pictures are painted in, and each
-// one's piece index in pic (-1 for a piece outside the table).
-int celAsPainted(const FighterRow& fighter, int first, const PartRole* roles, int count, CelPiece* cel, int* pic)
+// A cel's pieces with the roles their pictures are painted in, and in pic
+// the first piece cut from each one's picture (-1 outside the table): what
+// holds for the picture is gathered there.
+int celAsPainted(const FighterRow& fighter, int first, const PartRole* roles, const int* picture, int count,
+                 CelPiece* cel, int* pic)
 {
     const int n = celPieces(fighter, first, cel);
     for (int i = 0; i < n; ++i) {
-        pic[i] = int(cel[i].piece - fighter.pieces);
-        if (pic[i] < 0 || pic[i] >= count) pic[i] = -1;
+        const int index = int(cel[i].piece - fighter.pieces);
+        pic[i] = index >= 0 && index < count ? picture[index] : -1;
         cel[i].kind = pic[i] < 0 ? int(PART_DETAIL) : roles[pic[i]].kind;
     }
     return n;
@@ -442,6 +444,12 @@ void inferPartRoles(const FighterRow& fighter, PartRole* roles)
     // its neck closed where a cel sets no head on it; a limb leaves its end
     // to a hand or foot piece only when every cel gives it one; and a thin
     // light is a sleeve's crease when every cel lays it along a limb.
+    int picture[FIGHTER_MAX_PIECES];
+    for (int k = 0; k < count; ++k) {
+        picture[k] = k;
+        for (int j = 0; j < k && picture[k] == k; ++j)
+            if (samePicture(fighter.pieces[j], fighter.pieces[k])) picture[k] = j;
+    }
     bool inAir[FIGHTER_MAX_PIECES] = {}, sheen[FIGHTER_MAX_PIECES], carried[FIGHTER_MAX_PIECES];
     int legs[FIGHTER_MAX_PIECES];
     HostRect along[FIGHTER_MAX_PIECES];
@@ -457,7 +465,7 @@ void inferPartRoles(const FighterRow& fighter, PartRole* roles)
     forEveryCel(fighter, [&](const FighterDrawer& drawer, int c, int first) {
         CelPiece cel[kMaxCelEntries];
         int pic[kMaxCelEntries];
-        const int n = celAsPainted(fighter, first, roles, count, cel, pic);
+        const int n = celAsPainted(fighter, first, roles, picture, count, cel, pic);
         for (int i = 0; i < n; ++i) {
             const int k = pic[i];
             if (k < 0) continue;
@@ -513,15 +521,17 @@ void inferPartRoles(const FighterRow& fighter, PartRole* roles)
         if (role.legsCarried == 0) role.legAt = {0, 0, 0, 0};
     }
     // Last, a hand or foot that some cel sets on a limb ending in one of its
-    // own goes plain, so the two ends read as one.
+    // own goes plain, so the two ends read as one; then every piece takes
+    // the role gathered for its picture.
     forEveryCel(fighter, [&](const FighterDrawer&, int, int first) {
         CelPiece cel[kMaxCelEntries];
         int pic[kMaxCelEntries];
-        const int n = celAsPainted(fighter, first, roles, count, cel, pic);
+        const int n = celAsPainted(fighter, first, roles, picture, count, cel, pic);
         for (int i = 0; i < n; ++i) {
             if (pic[i] < 0 || (cel[i].kind != PART_FIST && cel[i].kind != PART_FOOT)) continue;
             const int to = attachedTo(cel, n, i);
             if (to >= 0 && pic[to] >= 0 && isLimb(cel[to].kind) && !roles[pic[to]].carriedOn) roles[pic[i]].plain = true;
         }
     });
+    for (int k = 0; k < count; ++k) roles[k] = roles[picture[k]];
 }
