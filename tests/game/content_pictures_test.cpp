@@ -3,8 +3,9 @@
 // one connected figure, and the cels of moves on the ground must stand on
 // the feet line. A short list names the cels where a piece stands apart on
 // purpose, and the cels whose sprite tables leave a gap between two pieces'
-// boxes that no painting can close. Last, the contact sheet that shows all
-// the cels to a person.
+// boxes that no painting can close. The cels in the air show no floor
+// shadow under the feet, and every upright cel draws the fighter as broad
+// as it stands. Last, the contact sheet that shows all the cels to a person.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>

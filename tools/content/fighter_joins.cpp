@@ -1,7 +1,7 @@
 // Putting every cel together as the game draws it, and joining parts that
 // still stand apart although their boxes meet: the join grows one piece,
 // inside its own box, along the shortest way to the other part, in the
-// piece's own colour. A picture shown in many cels (the shadow, a head) is
+// colour the piece is painted in where the way starts. A picture shown in many cels (the shadow, a head) is
 // the last one grown, so a join made for one cel shows in few others.
 #include <algorithm>
 #include <climits>

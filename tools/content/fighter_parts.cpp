@@ -2,7 +2,9 @@
 // at the floor, dust, thin lines, effects), then the head at the top, the
 // body that reaches the feet line with the torso on it, and last the limbs,
 // told apart by whether they hang from above or below the hips, and the
-// fists and feet at their ends.
+// fists and feet at their ends. Then every cel that shows a picture, read
+// with the roles the pictures are painted in, settles what the picture must
+// be to suit them all.
 #include "fighter_parts.h"
 
 #include <algorithm>

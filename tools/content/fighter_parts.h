@@ -1,7 +1,10 @@
 // What each sprite piece of a fighter shows: read from where the piece
 // stands in the cels that draw it (what is drawn before and after it, what
 // its box meets, where the feet line and the head are), not from its box
-// alone, so the painter can make every cel one whole figure.
+// alone, so the painter can make every cel one whole figure. A picture is
+// painted once for every cel that shows it, so all of them have their say:
+// none may show a floor shadow in the air, a third leg, a second foot or an
+// empty collar.
 #pragma once
 
 #include "fighters.h"
@@ -52,8 +55,9 @@ struct PartRole {
 
 // The role of every piece of the fighter, by piece index: each source
 // picture takes the role of the first cel (in the drawers' order) that shows
-// it, and every piece cut from the same picture shares it. Pieces that no
-// cel shows are read from their box alone.
+// it, then what every cel that shows it asks of it, and every piece cut from
+// the same picture shares it. Pieces that no cel shows are read from their
+// box alone.
 void inferPartRoles(const FighterRow& fighter, PartRole* roles);
 
 // Puts every cel the fighter's drawers show together from the painted

@@ -2,10 +2,13 @@
 // a sheet is painted in its source rectangle as the part of the figure that
 // its place in its cels makes it (fighter_parts.cpp reads that): a limb
 // grows from where it meets the body toward its free end, a head turns its
-// neck to the torso, legs carry the hips across their top. Then every cel is
-// put together as the game draws it and any parts that still stand apart
-// where their boxes meet are joined (fighter_joins.cpp). The sheet faces +X
-// (the drawers mirror it), so a piece's front is its right.
+// neck to the torso, legs carry the hips across their top and paint only
+// the legs no piece of their own shows. A piece that paints a figure whole
+// draws it at the fighter's own proportions, taken from its standing cel,
+// so no cel shows a smaller fighter. Then every cel is put together as the
+// game draws it and any parts that still stand apart where their boxes meet
+// are joined (fighter_joins.cpp). The sheet faces +X (the drawers mirror
+// it), so a piece's front is its right.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
