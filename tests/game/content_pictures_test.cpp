@@ -3,8 +3,9 @@
 // one connected figure, and the cels of moves on the ground must stand on
 // the feet line. A short list names the cels where a piece stands apart on
 // purpose, and the cels whose sprite tables leave a gap between two pieces'
-// boxes that no painting can close. Last, the contact sheet that shows all
-// the cels to a person.
+// boxes that no painting can close. The cels in the air show no floor
+// shadow under the feet, and every upright cel draws the fighter as broad
+// as it stands. Last, the contact sheet that shows all the cels to a person.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,8 @@
 // The tool's table of the fighters and their drawers: the tool is a program
 // of its own, so the test compiles it in to walk the same cels.
 #include "content/fighters_data.cpp"
+#include "content/looks_data.cpp"
+#include "content/paint_kit.h"
 
 namespace {
 
@@ -129,7 +132,6 @@ struct Apart {
 
 const Apart kApart[] = {
     // Meant to stand apart.
-    {"REN", PLAYER_CELS_JUMP, 3, 2, true, "the shadow stays on the floor under the falling jump"},
     {"REN", PLAYER_CELS_SPECIAL_0, 5, 2, true, "the special's trail fades in the air ahead of the guard"},
     {"VERA", CPU1_CELS_STAND_B, 6, 2, true, "a drop of sweat flies off the head"},
     {"VERA", CPU1_CELS_STAND_B, 7, 2, true, "a drop of sweat flies off the head"},
@@ -160,15 +162,19 @@ const Apart* apartOf(const CelRef& c)
     return nullptr;
 }
 
-// Cels drawn off the floor: the moves in the air, and the top of VERA's
-// rising blow.
+// Cels the game draws with the fighter off the floor: the moves in the air,
+// but for a jump's take-off and landing.
 bool inTheAir(const CelRef& c)
 {
-    const int move = c.drawer->move;
-    if (move == MOVE_JUMP || move == MOVE_HIT_AIR || move == MOVE_JUMP_A || move == MOVE_JUMP_B ||
-        move == MOVE_HIT_LOW)
-        return true;
-    return std::strcmp(c.fighter->name, "VERA") == 0 && c.drawer->cels == CPU1_CELS_MOVE_32 && (c.cel == 1 || c.cel == 2);
+    return (c.drawer->air >> c.cel) & 1u;
+}
+
+// Cels whose figure is drawn off their feet line: those in the air, and the
+// top of VERA's rising blow, which leaves the shadow on the floor below.
+bool offTheFeetLine(const CelRef& c)
+{
+    return inTheAir(c) ||
+           (std::strcmp(c.fighter->name, "VERA") == 0 && c.drawer->cels == CPU1_CELS_MOVE_32 && (c.cel == 1 || c.cel == 2));
 }
 
 class FighterPictures : public ::testing::Test {
@@ -200,18 +206,35 @@ protected:
         return true;
     }
 
+    // The canvas's pixels, row by row.
+    static std::vector<uint16_t> canvasPixels()
+    {
+        std::vector<uint16_t> pixels(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, KEY);
+        HostLock lock;
+        if (hostLockPicture(gCanvasSurface, &lock) != HOST_LOCK_OK) return pixels;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+            const uint16_t* row = reinterpret_cast<const uint16_t*>(lock.pixels + size_t(y) * size_t(lock.pitch));
+            std::copy(row, row + SCREEN_WIDTH, pixels.begin() + y * SCREEN_WIDTH);
+        }
+        hostUnlockPicture(gCanvasSurface);
+        return pixels;
+    }
+
     // The canvas's drawn pixels: true where anything but the ground is.
     static std::vector<uint8_t> drawnPixels()
     {
-        std::vector<uint8_t> drawn(size_t(SCREEN_WIDTH) * SCREEN_HEIGHT, 0);
-        HostLock lock;
-        if (hostLockPicture(gCanvasSurface, &lock) != HOST_LOCK_OK) return drawn;
-        for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-            const uint16_t* row = reinterpret_cast<const uint16_t*>(lock.pixels + size_t(y) * size_t(lock.pitch));
-            for (int x = 0; x < SCREEN_WIDTH; ++x) drawn[size_t(y) * SCREEN_WIDTH + size_t(x)] = row[x] != KEY;
-        }
-        hostUnlockPicture(gCanvasSurface);
+        const std::vector<uint16_t> pixels = canvasPixels();
+        std::vector<uint8_t> drawn(pixels.size());
+        for (size_t i = 0; i < pixels.size(); ++i) drawn[i] = pixels[i] != KEY;
         return drawn;
+    }
+
+    // The cel alone on the canvas, its back edge and feet where every cel's go.
+    static std::vector<uint16_t> drawCel(const CelRef& c)
+    {
+        clearCanvas();
+        drawCelRun(*c.fighter->sprites, c.first, BACK_X, FEET_Y, 0);
+        return canvasPixels();
     }
 
     static void clearCanvas()
@@ -287,7 +310,7 @@ TEST_F(FighterPictures, CelsOfMovesOnTheGroundStandOnTheFeetLine)
 {
     const FighterRow* loaded = nullptr;
     for (const CelRef& c : everyCel()) {
-        if (c.drawer->move < 0 || inTheAir(c)) continue;
+        if (c.drawer->move < 0 || offTheFeetLine(c)) continue;
         if (c.fighter != loaded) {
             ASSERT_TRUE(loadSheets(*c.fighter)) << c.fighter->name;
             loaded = c.fighter;
@@ -303,6 +326,107 @@ TEST_F(FighterPictures, CelsOfMovesOnTheGroundStandOnTheFeetLine)
                 if (drawn[size_t(y) * SCREEN_WIDTH + size_t(x)]) lowest = y;
         }
         EXPECT_GE(lowest, FEET_Y - 3) << nameOf(c) << " floats above the floor";
+    }
+}
+
+
+// The colours the fighter's floor shadow paints, from its loaded sheets:
+// its table's first picture.
+std::vector<uint16_t> floorShadowColours(const FighterRow& fighter)
+{
+    std::vector<uint16_t> colours;
+    const SpritePiece& p = fighter.pieces[0];
+    const HostPicture* sheet = gSurface[fighter.sprites->firstSlot + p.sheet];
+    for (int y = p.srcTop; y < p.srcBottom && sheet != nullptr; ++y)
+        for (int x = p.srcLeft; x < p.srcRight; ++x) {
+            const uint16_t c = hostGetPixel(sheet, x, y);
+            if (c != KEY && std::find(colours.begin(), colours.end(), c) == colours.end()) colours.push_back(c);
+        }
+    return colours;
+}
+
+// The widest span of the colour along any row: from its first pixel in the
+// row to its last, so an arm across a belt does not cut it short.
+int widestSpan(const std::vector<uint16_t>& pixels, uint16_t colour)
+{
+    int best = 0;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < SCREEN_WIDTH; ++x)
+            if (pixels[size_t(y) * SCREEN_WIDTH + size_t(x)] == colour) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first >= 0) best = std::max(best, last - first + 1);
+    }
+    return best;
+}
+
+TEST_F(FighterPictures, CelsInTheAirShowNoFloorShadowUnderTheFeet)
+{
+    // The toes of a figure stretched out may reach a few pixels past the feet line.
+    constexpr int kToes = 6;
+    const FighterRow* loaded = nullptr;
+    std::vector<uint16_t> shadow;
+    int airCels = 0;
+    for (const CelRef& c : everyCel()) {
+        if (c.fighter != loaded) {
+            ASSERT_TRUE(loadSheets(*c.fighter)) << c.fighter->name;
+            loaded = c.fighter;
+            // Where the shadow picture is left empty, another fighter's colours stand in.
+            for (uint16_t colour : floorShadowColours(*c.fighter))
+                if (std::find(shadow.begin(), shadow.end(), colour) == shadow.end()) shadow.push_back(colour);
+        }
+        if (!inTheAir(c)) continue;
+        ++airCels;
+        const std::vector<uint16_t> pixels = drawCel(c);
+        int under = 0, shaded = 0;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x) {
+                const uint16_t colour = pixels[size_t(y) * SCREEN_WIDTH + size_t(x)];
+                if (colour == KEY) continue;
+                under += y > FEET_Y + kToes;
+                shaded += std::find(shadow.begin(), shadow.end(), colour) != shadow.end();
+            }
+        EXPECT_EQ(under, 0) << nameOf(c) << " draws under its feet";
+        EXPECT_EQ(shaded, 0) << nameOf(c) << " paints a floor shadow's colour";
+    }
+    EXPECT_FALSE(shadow.empty());
+    EXPECT_GT(airCels, 0);
+}
+
+TEST_F(FighterPictures, UprightCelsDrawTheFighterAsBroadAsItStands)
+{
+    // The belt across the torso shows the figure's breadth; a cel whose
+    // figure stands taller than it is wide must not draw a slimmer fighter.
+    const FighterRow* loaded = nullptr;
+    int standing = 0;
+    for (const CelRef& c : everyCel()) {
+        if (c.fighter != loaded) {
+            ASSERT_TRUE(loadSheets(*c.fighter)) << c.fighter->name;
+            loaded = c.fighter;
+            standing = 0;
+        }
+        const Rgb trim = gCast[c.fighter->cast].trim;
+        const std::vector<uint16_t> pixels = drawCel(c);
+        const int belt = widestSpan(pixels, hostPackRgb(trim.r, trim.g, trim.b));
+        if (standing == 0) {
+            // The fighter's first cel is its stance.
+            standing = belt;
+            ASSERT_GT(standing, 20) << nameOf(c);
+            continue;
+        }
+        int left = SCREEN_WIDTH, right = -1, top = SCREEN_HEIGHT, bottom = -1;
+        for (int y = 0; y < SCREEN_HEIGHT; ++y)
+            for (int x = 0; x < SCREEN_WIDTH; ++x)
+                if (pixels[size_t(y) * SCREEN_WIDTH + size_t(x)] != KEY) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        if (bottom - top <= right - left) continue;  // lying, thrown flat or stretched out
+        EXPECT_GE(belt * 100, standing * 85) << nameOf(c) << ": " << belt << " px against " << standing << " standing";
     }
 }
 

@@ -716,6 +716,7 @@ struct FighterCase {
     int count;
     int list;       // the picture list that loads its sheets
     int firstSlot;  // slot of sheet 0
+    const SpritePiece* empty = nullptr;  // a piece whose picture is left empty on purpose
 };
 
 // The file that the fighter's list loads for sheet k, or "" when none.
@@ -730,7 +731,9 @@ std::string sheetFile(const FighterCase& fighter, int sheet)
 TEST_F(ContentSet, EverySpritePieceLiesInsideItsSheetAndIsPainted)
 {
     const FighterCase fighters[] = {
-        {"player", gPlayerPieces, PLAYER_PIECE_COUNT, LIST_CPU0_SHEETS, PLAYER_FIRST_SLOT},
+        // The player's floor shadow is also drawn by the top of the jump, where
+        // it would hang in the air under the feet: it is left empty.
+        {"player", gPlayerPieces, PLAYER_PIECE_COUNT, LIST_CPU0_SHEETS, PLAYER_FIRST_SLOT, &gPlayerPieces[0]},
         {"CPU 0", gCpu0Pieces, CPU0_PIECE_COUNT, LIST_CPU0_SHEETS, CPU_FIRST_SLOT},
         {"CPU 1", gCpu1Pieces, CPU1_PIECE_COUNT, LIST_CPU1_SHEETS, CPU_FIRST_SLOT},
         {"CPU 2", gCpu2Pieces, CPU2_PIECE_COUNT, LIST_CPU2_SHEETS, CPU_FIRST_SLOT},
@@ -748,7 +751,12 @@ TEST_F(ContentSet, EverySpritePieceLiesInsideItsSheetAndIsPainted)
                 << fighter.name << " piece " << i << " is not inside " << file;
             Loaded sheet(path(file));
             ASSERT_NE(sheet.picture, nullptr) << file;
-            EXPECT_GT(paintedPixels(sheet, rect), 0) << fighter.name << " piece " << i << " on " << file << " is all key";
+            const SpritePiece* e = fighter.empty;
+            if (e != nullptr && e->sheet == p.sheet && e->srcLeft == p.srcLeft && e->srcRight == p.srcRight &&
+                e->srcTop == p.srcTop && e->srcBottom == p.srcBottom)
+                EXPECT_EQ(paintedPixels(sheet, rect), 0) << fighter.name << " piece " << i << " on " << file << " is painted";
+            else
+                EXPECT_GT(paintedPixels(sheet, rect), 0) << fighter.name << " piece " << i << " on " << file << " is all key";
         }
     }
 }

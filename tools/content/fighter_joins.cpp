@@ -1,11 +1,12 @@
 // Putting every cel together as the game draws it, and joining parts that
 // still stand apart although their boxes meet: the join grows one piece,
 // inside its own box, along the shortest way to the other part, in the
-// piece's own colour. A picture shown in many cels (the shadow, a head) is
+// colour the piece is painted in where the way starts. A picture shown in many cels (the shadow, a head) is
 // the last one grown, so a join made for one cel shows in few others.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
@@ -154,13 +155,35 @@ Rgb mainColour(const RgbImage& sheet, const SpritePiece& p)
         ->colour;
 }
 
+// The colour the part is painted in next to the source pixel: the nearest
+// that is neither ink nor key, so a leg grows in the trousers' colour even
+// from a figure painted mostly in its jacket's.
+Rgb colourNear(const RgbImage& sheet, const SpritePiece& p, int x, int y)
+{
+    for (int r = 0; r <= 6; ++r)
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) {
+                if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+                const int sx = x + dx, sy = y + dy;
+                if (sx < p.srcLeft || sy < p.srcTop || sx >= p.srcRight || sy >= p.srcBottom || isKeyAt(sheet, sx, sy))
+                    continue;
+                const Rgb c = sheet.pixels[size_t(sy) * size_t(sheet.width) + size_t(sx)];
+                if (c.r != kInk.r || c.g != kInk.g || c.b != kInk.b) return c;
+            }
+    return mainColour(sheet, p);
+}
+
 // Paints the way into the entry's picture as a short stretch of the part,
-// five pixels wide, outlined where it crosses empty ground.
+// five pixels wide, in the part's colour where it starts, outlined where it
+// crosses empty ground.
 void paintWay(RgbImage* sheets, const Composed& c, const Entry& entry, const std::vector<int>& way)
 {
     const SpritePiece& p = *entry.piece;
     RgbImage& sheet = sheets[p.sheet];
-    const Rgb colour = mainColour(sheet, p);
+    if (way.empty()) return;
+    const int start = way.back();
+    const Rgb colour = colourNear(sheet, p, srcX(p, entry.box, c.area.left + start % c.w),
+                                  srcY(p, entry.box, c.area.top + start / c.w));
     ClipTo clip({p.srcLeft, p.srcTop, p.srcRight, p.srcBottom});
     for (int at : way) {
         const int sx = srcX(p, entry.box, c.area.left + at % c.w), sy = srcY(p, entry.box, c.area.top + at / c.w);

@@ -2,7 +2,9 @@
 // at the floor, dust, thin lines, effects), then the head at the top, the
 // body that reaches the feet line with the torso on it, and last the limbs,
 // told apart by whether they hang from above or below the hips, and the
-// fists and feet at their ends.
+// fists and feet at their ends. Then every cel that shows a picture, read
+// with the roles the pictures are painted in, settles what the picture must
+// be to suit them all.
 #include "fighter_parts.h"
 
 #include <algorithm>
@@ -47,6 +49,11 @@ HostRect meeting(const HostRect& a, const HostRect& b)
     const HostRect grown = {b.left - g, b.top - g, b.right + g, b.bottom + g};
     return {std::max(a.left, grown.left), std::max(a.top, grown.top), std::min(a.right, grown.right),
             std::min(a.bottom, grown.bottom)};
+}
+
+bool hasArea(const HostRect& r)
+{
+    return r.right > r.left && r.bottom > r.top;
 }
 
 bool isCore(int kind)
@@ -269,6 +276,36 @@ int kindOfLonePiece(const HostRect& b, bool effectSheet)
 
 }  // namespace
 
+LimbShape limbShape(const PartRole& role)
+{
+    const HostRect& r = role.box;
+    const bool leg = role.kind == PART_LEG;
+    const int w = width(r), h = height(r);
+    const double a = aspect(r);
+    LimbShape shape;
+    shape.bent = (leg ? a > 0.5 && a < 1.45 : a > 0.62 && a < 1.6) && std::min(w, h) >= 18;
+    shape.across = w >= h;
+    shape.thick = leg ? std::clamp(std::min(w, h) * (shape.bent ? 1 : 3) / (shape.bent ? 2 : 5), 4, 22)
+                      : std::clamp(std::min(w, h) * (shape.bent ? 2 : 3) / 5, 4, 16);
+    const int inset = shape.thick / 2 + 1;
+    const HostRect& at = role.attach;
+    if (!hasArea(at)) {
+        shape.rootX = shape.across ? r.left + inset : centreX(r);
+        shape.rootY = shape.across ? centreY(r) : r.top + inset;
+    } else {
+        shape.rootX = centreX(at);
+        shape.rootY = centreY(at);
+        // An upright limb hangs from the top of where it meets the body, or
+        // rises from its bottom when it meets the body only there; a bent
+        // leg starts at the hip, on top of where it meets the body.
+        if (!shape.across && !shape.bent) shape.rootY = centreY(at) >= centreY(r) + h / 4 ? at.bottom : at.top;
+        if (shape.bent && leg) shape.rootY = at.top;
+    }
+    shape.rootX = std::clamp(shape.rootX, r.left + inset, r.right - 1 - inset);
+    shape.rootY = std::clamp(shape.rootY, r.top + inset, r.bottom - 1 - inset);
+    return shape;
+}
+
 bool rectsTouch(const HostRect& a, const HostRect& b)
 {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
@@ -285,53 +322,115 @@ bool samePicture(const SpritePiece& a, const SpritePiece& b)
            a.srcBottom == b.srcBottom;
 }
 
+namespace {
+
+// A cel's pieces in drawing order; returns how many.
+int celPieces(const FighterRow& fighter, int first, CelPiece* cel)
+{
+    int n = 0;
+    for (int e = first; e >= 0 && e < fighter.sprites->entryCount && n < kMaxCelEntries; ++e) {
+        const CelEntry& entry = fighter.sprites->entries[e];
+        if (entry.piece != nullptr) cel[n++] = {entry.piece, pieceBox(*entry.piece), UNKNOWN};
+        if (entry.last) break;
+    }
+    return n;
+}
+
+// Calls visit(drawer, cel, first entry) for every cel of every drawer.
+template <typename Visit>
+void forEveryCel(const FighterRow& fighter, Visit visit)
+{
+    for (int d = 0; d < fighter.drawerCount; ++d) {
+        const CelList& cels = fighter.celLists[fighter.drawers[d].cels];
+        for (int c = 0; c < cels.count && c < CEL_LIST_MAX; ++c) visit(fighter.drawers[d], c, int(cels.first[c]));
+    }
+}
+
+// A cel's pieces with the roles their pictures are painted in, and in pic
+// the first piece cut from each one's picture (-1 outside the table): what
+// holds for the picture is gathered there.
+int celAsPainted(const FighterRow& fighter, int first, const PartRole* roles, const int* picture, int count,
+                 CelPiece* cel, int* pic)
+{
+    const int n = celPieces(fighter, first, cel);
+    for (int i = 0; i < n; ++i) {
+        const int index = int(cel[i].piece - fighter.pieces);
+        pic[i] = index >= 0 && index < count ? picture[index] : -1;
+        cel[i].kind = pic[i] < 0 ? int(PART_DETAIL) : roles[pic[i]].kind;
+    }
+    return n;
+}
+
+// A rectangle of a cel, moved from where that cel puts a piece to where the
+// piece's role box is.
+HostRect intoRoleBox(const HostRect& r, const HostRect& inCel, const HostRect& roleBox)
+{
+    const int dx = roleBox.left - inCel.left, dy = roleBox.top - inCel.top;
+    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+HostRect overlapOf(const HostRect& a, const HostRect& b)
+{
+    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+
+// A head stands on the torso when its bottom meets the torso's top over at
+// least half its width.
+bool headOnTop(const HostRect& head, const HostRect& torso)
+{
+    const int across = std::min(head.right, torso.right) - std::max(head.left, torso.left);
+    return across * 2 >= width(head) && head.bottom >= torso.top - 10 && head.bottom <= torso.top + 14;
+}
+
+// A leg's root in the cel, brought to the nearest pixel of the figure piece
+// it hangs from, as tall as the leg is thick, in that piece's role box.
+HostRect legRootOn(const PartRole& leg, const HostRect& legInCel, const HostRect& figureInCel, const HostRect& figureBox)
+{
+    const LimbShape shape = limbShape(leg);
+    const int x = std::clamp(shape.rootX - leg.box.left + legInCel.left, figureInCel.left, figureInCel.right - 1);
+    const int y = std::clamp(shape.rootY - leg.box.top + legInCel.top, figureInCel.top, figureInCel.bottom - 1);
+    return intoRoleBox({x, y - shape.thick / 2, x + 1, y + shape.thick / 2 + 1}, figureInCel, figureBox);
+}
+
+}  // namespace
+
 void inferPartRoles(const FighterRow& fighter, PartRole* roles)
 {
     bool known[FIGHTER_MAX_PIECES] = {};
     const int count = std::min(fighter.pieceCount, FIGHTER_MAX_PIECES);
-    for (int d = 0; d < fighter.drawerCount; ++d) {
-        const CelList& cels = fighter.celLists[fighter.drawers[d].cels];
-        for (int c = 0; c < cels.count; ++c) {
-            CelPiece cel[kMaxCelEntries];
-            int n = 0;
-            for (int e = cels.first[c]; e < fighter.sprites->entryCount && n < kMaxCelEntries; ++e) {
-                const CelEntry& entry = fighter.sprites->entries[e];
-                if (entry.piece != nullptr) cel[n++] = {entry.piece, pieceBox(*entry.piece), UNKNOWN};
-                if (entry.last) break;
+    // Each picture takes its role from the first cel that shows it.
+    forEveryCel(fighter, [&](const FighterDrawer&, int, int first) {
+        CelPiece cel[kMaxCelEntries];
+        const int n = celPieces(fighter, first, cel);
+        readCel(cel, n, fighter.effectSheets);
+        int head = -1;
+        for (int i = 0; i < n; ++i)
+            if (cel[i].kind == PART_HEAD) head = i;
+        for (int i = 0; i < n; ++i) {
+            const int index = int(cel[i].piece - fighter.pieces);
+            if (index < 0 || index >= count || known[index]) continue;
+            PartRole role;
+            role.kind = cel[i].kind;
+            role.box = cel[i].box;
+            role.grounded = cel[i].box.bottom >= -6;
+            const int to = attachedTo(cel, n, i);
+            if (to >= 0) {
+                role.attach = meeting(cel[i].box, cel[to].box);
+                role.behind = to > i && (isLimb(role.kind) || role.kind == PART_FIST || role.kind == PART_FOOT);
+                role.ownForearm = role.kind == PART_FIST && isCore(cel[to].kind) && gapBetween(cel[i].box, cel[to].box) > 0;
             }
-            readCel(cel, n, fighter.effectSheets);
-            int head = -1;
-            for (int i = 0; i < n; ++i)
-                if (cel[i].kind == PART_HEAD) head = i;
-            for (int i = 0; i < n; ++i) {
-                const int index = int(cel[i].piece - fighter.pieces);
-                if (index < 0 || index >= count || known[index]) continue;
-                PartRole role;
-                role.kind = cel[i].kind;
-                role.box = cel[i].box;
-                role.grounded = cel[i].box.bottom >= -6;
-                const int to = attachedTo(cel, n, i);
-                if (to >= 0) {
-                    role.attach = meeting(cel[i].box, cel[to].box);
-                    role.behind = to > i && (isLimb(role.kind) || role.kind == PART_FIST || role.kind == PART_FOOT);
-                }
-                for (int j = 0; j < n; ++j)
-                    if (j != i && rectsTouch(cel[i].box, cel[j].box) &&
-                        (cel[j].kind == PART_FIST || cel[j].kind == PART_FOOT) && isLimb(role.kind))
-                        role.carriedOn = true;
-                if (head >= 0 && head != i) {
-                    role.hasHead = true;
-                    role.head = cel[head].box;
-                }
-                // Every piece cut from the same picture is painted once, as this one.
-                for (int k = 0; k < count; ++k)
-                    if (!known[k] && samePicture(fighter.pieces[k], *cel[i].piece)) {
-                        roles[k] = role;
-                        known[k] = true;
-                    }
+            if (head >= 0 && head != i) {
+                role.hasHead = true;
+                role.head = cel[head].box;
             }
+            // Every piece cut from the same picture is painted once, as this one.
+            for (int k = 0; k < count; ++k)
+                if (!known[k] && samePicture(fighter.pieces[k], *cel[i].piece)) {
+                    roles[k] = role;
+                    known[k] = true;
+                }
         }
-    }
+    });
     for (int k = 0; k < count; ++k) {
         if (known[k]) continue;
         const SpritePiece& p = fighter.pieces[k];
@@ -339,4 +438,102 @@ void inferPartRoles(const FighterRow& fighter, PartRole* roles)
         roles[k].box = pieceBox(p);
         roles[k].grounded = roles[k].box.bottom >= -6;
     }
+
+    // Then every cel that shows a picture, with the roles it is painted in,
+    // says what the picture must be to suit them all: a floor mark that a
+    // cel in the air shows would hang under the feet there; a figure paints
+    // only the legs that no cel gives a piece of their own; a torso keeps
+    // its neck closed where a cel sets no head on it; a limb leaves its end
+    // to a hand or foot piece only when every cel gives it one; and a thin
+    // light is a sleeve's crease when every cel lays it along a limb.
+    int picture[FIGHTER_MAX_PIECES];
+    for (int k = 0; k < count; ++k) {
+        picture[k] = k;
+        for (int j = 0; j < k && picture[k] == k; ++j)
+            if (samePicture(fighter.pieces[j], fighter.pieces[k])) picture[k] = j;
+    }
+    bool inAir[FIGHTER_MAX_PIECES] = {}, sheen[FIGHTER_MAX_PIECES], carried[FIGHTER_MAX_PIECES];
+    int legs[FIGHTER_MAX_PIECES];
+    HostRect along[FIGHTER_MAX_PIECES];
+    int alongKind[FIGHTER_MAX_PIECES];
+    bool alongBehind[FIGHTER_MAX_PIECES] = {};
+    for (int k = 0; k < count; ++k) {
+        sheen[k] = roles[k].kind == PART_STREAK;
+        carried[k] = isLimb(roles[k].kind);
+        legs[k] = 2;
+        along[k] = {0, 0, 0, 0};
+        alongKind[k] = -1;
+    }
+    forEveryCel(fighter, [&](const FighterDrawer& drawer, int c, int first) {
+        CelPiece cel[kMaxCelEntries];
+        int pic[kMaxCelEntries];
+        const int n = celAsPainted(fighter, first, roles, picture, count, cel, pic);
+        for (int i = 0; i < n; ++i) {
+            const int k = pic[i];
+            if (k < 0) continue;
+            PartRole& role = roles[k];
+            const HostRect& b = cel[i].box;
+            inAir[k] |= (drawer.air >> c) & 1u;
+            if (role.kind == PART_TORSO || role.kind == PART_BODY) {
+                bool headed = false;
+                for (int j = 0; j < n; ++j) headed |= cel[j].kind == PART_HEAD && headOnTop(cel[j].box, b);
+                role.openNeck &= headed;
+            }
+            if (isLimb(role.kind)) {
+                bool ended = false;
+                for (int j = 0; j < n && !ended; ++j) {
+                    if ((cel[j].kind != PART_FIST && cel[j].kind != PART_FOOT) || attachedTo(cel, n, j) != i) continue;
+                    if (!hasArea(role.end)) role.end = intoRoleBox(meeting(b, cel[j].box), b, role.box);
+                    ended = true;
+                }
+                carried[k] &= ended;
+            }
+            if (role.kind == PART_LEGS || role.kind == PART_BODY || role.kind == PART_WHOLE) {
+                int own = 0;
+                for (int j = 0; j < n; ++j) {
+                    if (cel[j].kind != PART_LEG || pic[j] < 0 || attachedTo(cel, n, j) != i) continue;
+                    if (own++ == 0 && !hasArea(role.legAt)) role.legAt = legRootOn(roles[pic[j]], cel[j].box, b, role.box);
+                }
+                legs[k] = std::min(legs[k], own);
+            }
+            if (role.kind == PART_STREAK) {
+                int under = -1;
+                for (int j = 0; j < i && under < 0; ++j)
+                    if (isLimb(cel[j].kind) && overlapArea(b, cel[j].box) * 2 >= width(b) * height(b)) under = j;
+                if (under >= 0 && alongKind[k] < 0) {
+                    along[k] = intoRoleBox(overlapOf(b, cel[under].box), b, role.box);
+                    alongKind[k] = cel[under].kind;
+                    alongBehind[k] = roles[pic[under]].behind;
+                }
+                sheen[k] &= under >= 0;
+            }
+        }
+    });
+    for (int k = 0; k < count; ++k) {
+        PartRole& role = roles[k];
+        role.carriedOn = carried[k] && hasArea(role.end);
+        if (inAir[k] && (role.kind == PART_SHADOW || role.kind == PART_DUST)) role.kind = PART_NONE;
+        if (role.kind == PART_STREAK && sheen[k]) {
+            role.kind = PART_SHEEN;
+            role.attach = along[k];
+            role.under = alongKind[k];
+            role.behind = alongBehind[k];
+        }
+        if (role.kind == PART_LEGS || role.kind == PART_BODY || role.kind == PART_WHOLE) role.legsCarried = legs[k];
+        if (role.legsCarried == 0) role.legAt = {0, 0, 0, 0};
+    }
+    // Last, a hand or foot that some cel sets on a limb ending in one of its
+    // own goes plain, so the two ends read as one; then every piece takes
+    // the role gathered for its picture.
+    forEveryCel(fighter, [&](const FighterDrawer&, int, int first) {
+        CelPiece cel[kMaxCelEntries];
+        int pic[kMaxCelEntries];
+        const int n = celAsPainted(fighter, first, roles, picture, count, cel, pic);
+        for (int i = 0; i < n; ++i) {
+            if (pic[i] < 0 || (cel[i].kind != PART_FIST && cel[i].kind != PART_FOOT)) continue;
+            const int to = attachedTo(cel, n, i);
+            if (to >= 0 && pic[to] >= 0 && isLimb(cel[to].kind) && !roles[pic[to]].carriedOn) roles[pic[i]].plain = true;
+        }
+    });
+    for (int k = 0; k < count; ++k) roles[k] = roles[picture[k]];
 }

@@ -14,7 +14,13 @@ struct FighterDrawer {
     int cels;           // index into the fighter's cel lists
     int move;           // the move number, or -1 for a drawer no move reaches
     const char* label;  // what the contact sheet writes over its cels
+    unsigned air = 0;   // bit c: the game draws cel c with the feet off the floor
 };
+
+// Every cel of a move in the air; a jump's cel 0 is its take-off and its
+// landing, both on the floor.
+constexpr unsigned CELS_ALL = (1u << CEL_LIST_MAX) - 1;
+constexpr unsigned CELS_JUMP_AIR = CELS_ALL & ~1u;
 
 struct FighterRow {
     const char* name;                          // as the contact sheet heads its rows

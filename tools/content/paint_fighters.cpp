@@ -2,10 +2,13 @@
 // a sheet is painted in its source rectangle as the part of the figure that
 // its place in its cels makes it (fighter_parts.cpp reads that): a limb
 // grows from where it meets the body toward its free end, a head turns its
-// neck to the torso, legs carry the hips across their top. Then every cel is
-// put together as the game draws it and any parts that still stand apart
-// where their boxes meet are joined (fighter_joins.cpp). The sheet faces +X
-// (the drawers mirror it), so a piece's front is its right.
+// neck to the torso, legs carry the hips across their top and paint only
+// the legs no piece of their own shows. A piece that paints a figure whole
+// draws it at the fighter's own proportions, taken from its standing cel,
+// so no cel shows a smaller fighter. Then every cel is put together as the
+// game draws it and any parts that still stand apart where their boxes meet
+// are joined (fighter_joins.cpp). The sheet faces +X (the drawers mirror
+// it), so a piece's front is its right.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -37,11 +40,35 @@ struct Frame {
     int toX(int x) const { return src.left + (x - box.left) * rectWidth(src) / std::max(1, rectWidth(box)); }
     int toY(int y) const { return src.top + (y - box.top) * rectHeight(src) / std::max(1, rectHeight(box)); }
     Point centreOf(const HostRect& r) const { return {toX((r.left + r.right) / 2), toY((r.top + r.bottom) / 2)}; }
+    int lengthX(int n) const { return n * rectWidth(src) / std::max(1, rectWidth(box)); }
+    int lengthY(int n) const { return n * rectHeight(src) / std::max(1, rectHeight(box)); }
+};
+
+// The fighter's own proportions, from its standing cel: every figure that a
+// piece paints whole is drawn at them, so no cel shows a smaller fighter.
+struct FigureScale {
+    int head = 40;         // the tallest head piece
+    int torsoWidth = 56, torsoHeight = 64;
+    int legLength = 122;   // hips to feet, standing
+    int legThick = 22;
 };
 
 bool hasArea(const HostRect& r)
 {
     return r.right > r.left && r.bottom > r.top;
+}
+
+// Where a piece meets another in source pixels: the middle of the meeting,
+// out on the box's edge when the other piece lies beyond it.
+Point meetingPoint(const Frame& frame, const HostRect& meet)
+{
+    Point p = frame.centreOf(meet);
+    const HostRect& b = frame.box;
+    if (meet.right - meet.left <= 4 && meet.right >= b.right) p.x = frame.src.right - 1;
+    if (meet.right - meet.left <= 4 && meet.left <= b.left) p.x = frame.src.left;
+    if (meet.bottom - meet.top <= 4 && meet.bottom >= b.bottom) p.y = frame.src.bottom - 1;
+    if (meet.bottom - meet.top <= 4 && meet.top <= b.top) p.y = frame.src.top;
+    return p;
 }
 
 // Which side of the box a point lies toward: 0 left, 1 right, 2 top, 3 bottom.
@@ -95,7 +122,9 @@ void paintHead(RgbImage* image, const HostRect& r, const CastLook& look, bool ha
     fillRect(image, {eyeX - 1, face.top + fh * 3 / 4, face.right - 3, face.top + fh * 3 / 4 + 1}, {140, 48, 48});
 }
 
-void paintTorso(RgbImage* image, const HostRect& r, const CastLook& look, bool belt)
+// A torso that a cel shows with no head on it keeps its jacket closed at
+// the neck: an open collar with no head over it reads as a headless figure.
+void paintTorso(RgbImage* image, const HostRect& r, const CastLook& look, bool belt, bool openNeck = true)
 {
     const int w = rectWidth(r), h = rectHeight(r);
     // A torso much taller than wide carries the hips below it, folded in.
@@ -103,96 +132,134 @@ void paintTorso(RgbImage* image, const HostRect& r, const CastLook& look, bool b
     if (chest < h) roundedPanel(image, {r.left + 1, r.top + chest - 6, r.right - 1, r.bottom}, 4, look.legs);
     const HostRect t = {r.left, r.top, r.right, r.top + chest};
     roundedPanel(image, t, std::max(2, std::min(w, chest) / 6), look.suit);
-    // The jacket's opening at the neck, toward the front.
+    // The jacket's opening at the neck, toward the front, or its closed collar.
     const int openTop = t.top + 1, openX = t.left + w * 11 / 20;
-    fillTriangle(image, openX - w / 8, openTop, openX + w / 5, openTop, openX + w / 20, openTop + chest / 3, look.skin);
+    if (openNeck) {
+        fillTriangle(image, openX - w / 8, openTop, openX + w / 5, openTop, openX + w / 20, openTop + chest / 3, look.skin);
+    } else {
+        fillRect(image, {t.left + 3, openTop, t.right - 3, openTop + 3}, shade(look.suit, 0.78));
+    }
     drawLine(image, openX + w / 5, openTop, openX + w / 20, openTop + chest / 3, 1, kInk);
     if (belt && chest >= 20) panel(image, {t.left + 1, t.bottom - std::max(4, chest / 7), t.right - 1, t.bottom - 1}, look.trim);
 }
 
+// How a pair of legs stands: folded or straight, how thick, and how many of
+// them pieces of their own show, the first meeting the hips at `legAt`.
+struct LegsPose {
+    bool tucked = false;
+    int kneeDrop = -1;  // in the air: knees drawn up in front, this far under the hips
+    int thick = 22;
+    int carried = 0;
+    bool hasLegAt = false;
+    Point legAt = {0, 0};
+};
+
 // Hips across the whole top, so whatever stands on them meets them; two
-// legs down to the bottom row. Tucked legs fold their knees up in front.
-void paintLegs(RgbImage* image, const HostRect& r, const CastLook& look, bool tucked)
+// legs down to the bottom row, or only the ones that no piece of their own
+// shows, with the thigh of the other reaching from the hips to where its
+// piece takes it on. Tucked legs fold their knees up in front.
+void paintLegs(RgbImage* image, const HostRect& r, const CastLook& look, const LegsPose& pose)
 {
     const int w = rectWidth(r), h = rectHeight(r);
-    const int thick = std::max(6, std::min(w / 4, 22));
+    const bool tucked = pose.tucked;
+    // Crouched legs fold within the box: thin enough for the knee to clear the foot.
+    const int thick = std::clamp(std::min(pose.thick, tucked && pose.kneeDrop < 0 ? w / 4 : w * 2 / 5), 6, 22);
     const int hipH = std::max(5, std::min(h / 8, thick));
     const int footY = r.bottom - thick / 2 - 2;
     const int backFoot = r.left + thick / 2 + 1, frontFoot = r.right - thick / 2 - 2;
     const int hipBack = r.left + w * 2 / 5, hipFront = r.left + w * 3 / 5;
     const int hipY = r.top + hipH / 2 + 1;
     const Rgb far = shade(look.legs, 0.8);
-    if (w <= 50 && !tucked) {
-        // Narrow: the one leg it stands on, the other one kicks elsewhere.
-        const int leg = std::max(8, w * 2 / 5);
-        const int x = r.left + w / 2;
-        stroke(image, x, hipY, x - w / 10, footY, leg, look.legs);
-        panel(image, {x - w / 10 - leg / 2 - 1, r.bottom - std::max(3, leg / 2) - 1, std::min(r.right, x - w / 10 + leg / 2 + 4),
-                      r.bottom},
-              kInk);
-        panel(image, {x - leg / 2 - 2, r.top, x + leg / 2 + 3, r.top + hipH + 2}, look.legs);
-        return;
-    }
-    if (tucked) {
+    // Narrow: the one leg it stands on, the other one kicks elsewhere.
+    const int own = w <= 50 && !tucked ? std::min(1, 2 - pose.carried) : 2 - pose.carried;
+    const int shoe = std::max(3, thick / 2);
+    auto shoeAt = [&](int foot) {
+        panel(image, {foot - thick / 2 - 1, r.bottom - shoe - 1, std::min(r.right, foot + thick / 2 + 3), r.bottom}, kInk);
+    };
+    if (own == 2 && tucked && pose.kneeDrop >= 0) {
+        // Knees up in front, the shins hanging back under them.
+        const int kneeX = r.right - thick / 2 - 1;
+        const int kneeY = std::clamp(r.top + pose.kneeDrop, r.top + thick / 2, r.bottom - thick - 2);
+        stroke(image, hipBack, hipY, kneeX - thick * 2 / 3, kneeY + thick / 3, thick, far);
+        stroke(image, kneeX - thick * 2 / 3, kneeY + thick / 3, kneeX - thick * 3 / 2, footY, thick, far);
+        stroke(image, hipFront, hipY, kneeX, kneeY, thick, look.legs);
+        stroke(image, kneeX, kneeY, kneeX - thick * 2 / 3, footY, thick, look.legs);
+        shoeAt(kneeX - thick * 3 / 2);
+        shoeAt(kneeX - thick * 2 / 3);
+    } else if (own == 2 && tucked) {
         const int kneeY = r.top + h * 2 / 5;
         stroke(image, hipBack, hipY, r.right - thick, kneeY, thick, far);
         stroke(image, r.right - thick, kneeY, (backFoot + frontFoot) / 2, footY, thick, far);
         stroke(image, hipFront, hipY, frontFoot, kneeY - thick / 2, thick, look.legs);
         stroke(image, frontFoot, kneeY - thick / 2, frontFoot - thick / 2, footY, thick, look.legs);
-    } else {
+        shoeAt((backFoot + frontFoot) / 2);
+        shoeAt(frontFoot - thick / 2);
+    } else if (own == 2) {
         const int kneeY = r.top + h / 2;
         stroke(image, hipBack, hipY, (hipBack + backFoot) / 2, kneeY, thick, far);
         stroke(image, (hipBack + backFoot) / 2, kneeY, backFoot, footY, thick, far);
         stroke(image, hipFront, hipY, (hipFront + frontFoot) / 2, kneeY, thick, look.legs);
         stroke(image, (hipFront + frontFoot) / 2, kneeY, frontFoot, footY, thick, look.legs);
+        shoeAt(backFoot);
+        shoeAt(frontFoot);
+    } else if (own == 1 && tucked) {
+        // The leg it keeps, knee up in front and the foot under the hips.
+        const int kneeY = r.top + h * 2 / 5, kneeX = std::max(hipBack + thick / 2, r.right - thick - 1);
+        const int foot = std::clamp((hipBack + backFoot) / 2, r.left + thick / 2 + 1, r.right - thick / 2 - 2);
+        stroke(image, hipBack, hipY, kneeX, kneeY, thick, far);
+        stroke(image, kneeX, kneeY, foot, footY, thick, far);
+        shoeAt(foot);
+    } else if (own == 1) {
+        // The leg it stands on, straight down under the hips.
+        const int x = pose.carried > 0 ? r.left + std::max(w * 2 / 5, thick / 2 + 1) : r.left + w / 2;
+        const int foot = std::max(r.left + thick / 2 + 1, x - w / 10);
+        stroke(image, x, hipY, foot, footY, thick, pose.carried > 0 ? far : look.legs);
+        shoeAt(foot);
     }
-    const int shoe = std::max(3, thick / 2);
-    const int feet[2] = {tucked ? (backFoot + frontFoot) / 2 : backFoot, tucked ? frontFoot - thick / 2 : frontFoot};
-    for (int foot : feet)
-        panel(image, {foot - thick / 2 - 1, r.bottom - shoe - 1, std::min(r.right, foot + thick / 2 + 3), r.bottom},
-              kInk);
-    // The seat of the trousers joins both legs under the belt.
-    panel(image, {hipBack - thick / 2 - 1, r.top, hipFront + thick / 2 + 2, r.top + hipH + 2}, look.legs);
+    // The thigh of the leg its own piece shows, from the hips to that piece.
+    if (own < 2 && pose.carried > 0 && pose.hasLegAt) {
+        const int x = std::clamp(pose.legAt.x, r.left + 1, r.right - 1);
+        const int y = std::clamp(pose.legAt.y, r.top + thick / 2, r.bottom - thick / 2 - 1);
+        stroke(image, hipFront, hipY + thick / 3, x, y, thick, look.legs);
+    }
+    // The seat of the trousers joins the legs under the belt.
+    const int seatLeft = own == 1 && w <= 50 ? r.left + w / 2 - thick / 2 - 2 : hipBack - thick / 2 - 1;
+    const int seatRight = own == 1 && w <= 50 ? r.left + w / 2 + thick / 2 + 3 : hipFront + thick / 2 + 2;
+    panel(image, {std::max(r.left, seatLeft), r.top, std::min(r.right, seatRight), r.top + hipH + 2}, look.legs);
 }
 
 // ---- Limbs, hands and feet ------------------------------------------------------
 
 // A limb from where it meets the body (its root) to its free end, which
-// ends in a hand or a shoe unless a piece of its own carries it on. A
-// squarish box holds a bent limb: an arm drops and reaches across, a leg
-// reaches out to the knee and drops to the foot.
-void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const PartRole& role, Point root,
-               bool hasRoot)
+// ends in a hand or a shoe unless a piece of its own carries it on: then it
+// runs on to where that piece meets it. A squarish box holds a bent limb:
+// an arm drops and reaches across, a leg reaches out to the knee and drops
+// to the foot.
+void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const PartRole& role)
 {
     const bool leg = role.kind == PART_LEG;
     const int w = rectWidth(r), h = rectHeight(r);
-    const double a = double(w) / std::max(h, 1);
-    const bool bent = (leg ? a > 0.5 && a < 1.45 : a > 0.62 && a < 1.6) && std::min(w, h) >= 18;
-    const int thick = std::clamp(std::min(w, h) * (bent ? 2 : 3) / 5, 4, leg ? 22 : 16);
+    const Frame frame = {r, role.box};
+    const LimbShape shape = limbShape(role);
+    const bool bent = shape.bent, across = shape.across;
+    const int thick = std::max(4, frame.lengthX(shape.thick));
     Rgb colour = leg ? look.legs : look.suit;
     if (role.behind) colour = shade(colour, 0.78);
     const int inset = thick / 2 + 1;
-    const bool across = w >= h;
-    if (!hasRoot) root = across ? Point{r.left + inset, (r.top + r.bottom) / 2} : Point{(r.left + r.right) / 2, r.top + inset};
-    // An upright limb hangs from the top of where it meets the body, or
-    // rises from its bottom when it meets the body only there.
-    if (hasRoot && !across && !bent) {
-        const Frame frame = {r, role.box};
-        const int top = frame.toY(role.attach.top), bottom = frame.toY(role.attach.bottom);
-        root.y = (top + bottom) / 2 >= (r.top + r.bottom) / 2 + h / 4 ? bottom : top;
-    }
-    // A bent leg starts at the hip, on top of where it meets the body.
-    if (hasRoot && bent && leg) root.y = Frame{r, role.box}.toY(role.attach.top);
+    Point root = {frame.toX(shape.rootX), frame.toY(shape.rootY)};
     root.x = std::clamp(root.x, r.left + inset, r.right - 1 - inset);
     root.y = std::clamp(root.y, r.top + inset, r.bottom - 1 - inset);
     const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
     const int farX = root.x < cx ? r.right - 1 - inset : r.left + inset;
     const int farY = root.y < cy || (bent && leg) ? r.bottom - 1 - inset : r.top + inset;
     const int endSize = std::max(5, std::min(thick + 4, std::min(w, h)));
+    // Where the hand or foot piece takes the limb on.
+    const bool carried = role.carriedOn && hasArea(role.end);
+    const Point end = carried ? meetingPoint(frame, role.end) : Point{0, 0};
     Point tip;
     if (bent) {
         const Point elbow = leg ? Point{farX, root.y} : Point{root.x, farY};
-        tip = {farX, farY};
+        tip = carried ? end : Point{farX, farY};
         stroke(image, root.x, root.y, elbow.x, elbow.y, thick, colour);
         stroke(image, elbow.x, elbow.y, tip.x, tip.y, thick, colour);
     } else {
@@ -214,47 +281,117 @@ void paintLimb(RgbImage* image, const HostRect& r, const CastLook& look, const P
             fillRect(image, {from, root.y - thick / 2, to, root.y - thick / 2 + thick}, colour);
         }
     }
-    if (role.carriedOn && !bent) return;
-    const HostRect end = {tip.x - endSize / 2, tip.y - endSize / 2, tip.x - endSize / 2 + endSize, tip.y - endSize / 2 + endSize};
+    if (role.carriedOn) return;
+    const HostRect endBox = {tip.x - endSize / 2, tip.y - endSize / 2, tip.x - endSize / 2 + endSize, tip.y - endSize / 2 + endSize};
     if (leg)
-        roundedPanel(image, end, 2, kInk, kInk);
+        roundedPanel(image, endBox, 2, kInk, kInk);
     else
-        fillEllipse(image, end, look.skin);
+        fillEllipse(image, endBox, look.skin);
 }
 
-void paintFist(RgbImage* image, const HostRect& r, const CastLook& look, int cuffSide)
+// A hand, its cuff toward the arm it ends (none when plain); a hand that
+// hangs off the body across a gap, with no arm piece, shows its forearm
+// from that side.
+void paintFist(RgbImage* image, const HostRect& r, const CastLook& look, int cuffSide, bool forearm, bool plain)
 {
-    const int w = rectWidth(r), h = rectHeight(r);
-    fillEllipse(image, r, look.skin);
-    HostRect cuff = {r.left + 1, r.top + h / 3, r.left + w / 3, r.bottom - h / 3};
-    if (cuffSide == 1) cuff = {r.right - w / 3, r.top + h / 3, r.right - 1, r.bottom - h / 3};
-    if (cuffSide == 2) cuff = {r.left + w / 3, r.top + 1, r.right - w / 3, r.top + h / 3};
-    if (cuffSide == 3) cuff = {r.left + w / 3, r.bottom - h / 3, r.right - w / 3, r.bottom - 1};
+    int w = rectWidth(r), h = rectHeight(r);
+    HostRect hand = r;
+    if (forearm) {
+        const bool across = cuffSide <= 1;
+        const int sleeve = (across ? w : h) * 2 / 5;
+        const int thick = std::max(4, (across ? h : w) * 3 / 5);
+        HostRect arm = across ? HostRect{r.left, (r.top + r.bottom - thick) / 2, r.left + sleeve + 2, (r.top + r.bottom + thick) / 2}
+                              : HostRect{(r.left + r.right - thick) / 2, r.top, (r.left + r.right + thick) / 2, r.top + sleeve + 2};
+        if (cuffSide == 1) arm = {r.right - sleeve - 2, arm.top, r.right, arm.bottom};
+        if (cuffSide == 3) arm = {arm.left, r.bottom - sleeve - 2, arm.right, r.bottom};
+        panel(image, arm, look.suit);
+        if (cuffSide == 0) hand.left += sleeve;
+        if (cuffSide == 1) hand.right -= sleeve;
+        if (cuffSide == 2) hand.top += sleeve;
+        if (cuffSide == 3) hand.bottom -= sleeve;
+        w = rectWidth(hand);
+        h = rectHeight(hand);
+    }
+    fillEllipse(image, hand, look.skin);
+    if (plain) return;
+    HostRect cuff = {hand.left + 1, hand.top + h / 3, hand.left + w / 3, hand.bottom - h / 3};
+    if (cuffSide == 1) cuff = {hand.right - w / 3, hand.top + h / 3, hand.right - 1, hand.bottom - h / 3};
+    if (cuffSide == 2) cuff = {hand.left + w / 3, hand.top + 1, hand.right - w / 3, hand.top + h / 3};
+    if (cuffSide == 3) cuff = {hand.left + w / 3, hand.bottom - h / 3, hand.right - w / 3, hand.bottom - 1};
     fillRect(image, cuff, look.trim);
 }
 
-// A shoe along the bottom with the trouser's end over it.
-void paintFoot(RgbImage* image, const HostRect& r, const CastLook& look)
+// A crease of light along the sleeve or trouser leg it lies on, only where
+// it lies on it: the limb's own colour, lit.
+void paintSheen(RgbImage* image, const HostRect& r, const CastLook& look, const PartRole& role)
+{
+    Rgb colour = role.under == PART_LEG ? look.legs : look.suit;
+    if (role.behind) colour = shade(colour, 0.78);
+    const Frame frame = {r, role.box};
+    const HostRect on = {frame.toX(role.attach.left), frame.toY(role.attach.top), frame.toX(role.attach.right),
+                         frame.toY(role.attach.bottom)};
+    fillRect(image, on, shade(colour, 1.18));
+}
+
+// A shoe along the bottom with the trouser's end over it; a plain one is
+// the shoe alone, for a leg that some cel ends in a shoe of its own.
+void paintFoot(RgbImage* image, const HostRect& r, const CastLook& look, bool plain)
 {
     const int h = rectHeight(r);
+    if (plain) {
+        roundedPanel(image, {r.left, r.top + h / 6, r.right, r.bottom - h / 6}, 2, kInk, kInk);
+        return;
+    }
     panel(image, {r.left, r.top, r.right, r.top + std::max(2, h / 3)}, look.legs);
     roundedPanel(image, {r.left, r.top + h / 4, r.right, r.bottom}, 2, kInk, kInk);
 }
 
 // ---- Whole figures -----------------------------------------------------------------
 
-// The figure but its head: torso from the top, where the head sits, then
-// the legs; crouched low when it is short on the floor, tucked in the air.
-void paintBody(RgbImage* image, const HostRect& r, const CastLook& look, bool grounded)
+// The legs a figure piece paints, in its own source pixels.
+LegsPose legsOf(const PartRole& role, const Frame& frame, const FigureScale& scale, bool tucked)
 {
+    LegsPose pose;
+    pose.tucked = tucked;
+    pose.thick = frame.lengthX(scale.legThick);
+    pose.carried = role.legsCarried;
+    pose.hasLegAt = hasArea(role.legAt);
+    if (pose.hasLegAt) pose.legAt = meetingPoint(frame, role.legAt);
+    return pose;
+}
+
+// Hips no lower than the top of a leg that a piece of its own shows, so the
+// leg springs from under the belt rather than over it; the torso keeps at
+// least two thirds of its height.
+int hipsOver(const PartRole& role, const Frame& frame, int hips, int shoulders)
+{
+    if (role.legsCarried == 0 || !hasArea(role.legAt)) return hips;
+    const int legTop = frame.toY(role.legAt.top) - 2;
+    return legTop < hips ? std::max(legTop, shoulders + (hips - shoulders) * 2 / 3) : hips;
+}
+
+// The figure but its head: a torso of the fighter's own size from the top,
+// under the head, then the legs, bent at the knees where the box leaves them
+// shorter than the fighter's standing legs: crouched on the floor, tucked
+// in the air.
+void paintBody(RgbImage* image, const HostRect& r, const CastLook& look, const PartRole& role, const FigureScale& scale)
+{
+    const Frame frame = {r, role.box};
     const int w = rectWidth(r), h = rectHeight(r);
-    const bool crouch = grounded && h < 145;
-    const bool tucked = !grounded && h < w * 13 / 10;
-    const int cx = r.left + w / 2;
-    const int hips = r.top + h * (crouch ? 42 : tucked ? 50 : 45) / 100;
-    const int half = std::max(8, std::min(w / 3, 30));
-    paintLegs(image, {r.left + w / 10, hips - 4, r.right - w / 10, r.bottom}, look, tucked || crouch);
-    paintTorso(image, {cx - half, r.top, cx + half, hips + 2}, look, true);
+    const int torsoW = std::min(frame.lengthX(scale.torsoWidth), w - 2);
+    const int torsoH = std::min(frame.lengthY(scale.torsoHeight), h * 3 / 5);
+    const int headX = role.hasHead ? frame.toX((role.head.left + role.head.right) / 2) : r.left + w / 2;
+    const int cx = std::clamp(headX, r.left + torsoW / 2 + 1, std::max(r.left + torsoW / 2 + 1, r.right - torsoW / 2 - 1));
+    const int hips = hipsOver(role, frame, r.top + torsoH, r.top);
+    const int standing = frame.lengthY(scale.legLength);
+    const bool bent = (r.bottom - hips) < standing * 85 / 100;
+    LegsPose legs = legsOf(role, frame, scale, bent);
+    // In the air the knees come up in front, as far under the hips as the
+    // thighs must drop for the shins to reach the bottom.
+    if (bent && !role.grounded) legs.kneeDrop = std::max(0, r.bottom - hips - standing / 2) + legs.thick / 2 + 6;
+    paintLegs(image, {r.left + w / 10, hips - 6, r.right - w / 10, r.bottom}, look, legs);
+    const int half = torsoW / 2;
+    paintTorso(image, {cx - half, r.top, cx + half, hips + 2}, look, true, role.openNeck);
     // The near arm, bent in guard across the chest.
     const int armY = r.top + std::max(6, (hips - r.top) / 4);
     const int handX = std::min(r.right - 6, cx + half + 8), handY = armY + std::max(6, (hips - r.top) / 3);
@@ -264,11 +401,15 @@ void paintBody(RgbImage* image, const HostRect& r, const CastLook& look, bool gr
 
 enum WholePose { POSE_STAND, POSE_REACH, POSE_KICK, POSE_CROUCH };
 
-// The whole fighter in one piece, head and all; the head as large as the
-// fighter's head pieces are, so it matches the cels around it.
-void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool grounded, int headSize)
+// The whole fighter in one piece, head and all, at the fighter's own
+// proportions, so it matches the cels around it.
+void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, const PartRole& role, const FigureScale& scale)
 {
+    const Frame frame = {r, role.box};
+    const bool grounded = role.grounded;
     const int w = rectWidth(r), h = rectHeight(r);
+    const int headSize = frame.lengthY(scale.head);
+    const int torsoH = frame.lengthY(scale.torsoHeight);
     WholePose pose = POSE_STAND;
     if (h >= 3 * w) pose = POSE_REACH;
     else if (grounded && h < 140) pose = POSE_CROUCH;
@@ -278,14 +419,14 @@ void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool g
         // Stretched out: arms up over the head, legs straight, toes down.
         const int headH = std::min({w * 3 / 5, h / 6, headSize});
         const int headTop = r.top + h / 6;
-        const int shoulders = headTop + headH + 2, hips = r.top + h * 55 / 100;
-        const int half = std::max(6, w / 4);
+        const int shoulders = headTop + headH + 2, hips = std::min(r.top + h * 3 / 4, shoulders + torsoH);
+        const int half = std::min(frame.lengthX(scale.torsoWidth) / 2, w / 2 - 2);
         const int arm = std::max(5, w / 8);
         stroke(image, cx - half + arm / 2, shoulders + 2, cx - half / 2, r.top + arm, arm, shade(look.suit, 0.8));
         stroke(image, cx + half - arm / 2, shoulders + 2, cx + half / 2, r.top + arm, arm, look.suit);
         fillEllipse(image, {cx - half / 2 - arm, r.top, cx - half / 2 + arm, r.top + 2 * arm}, look.skin);
         fillEllipse(image, {cx + half / 2 - arm, r.top, cx + half / 2 + arm, r.top + 2 * arm}, look.skin);
-        const int leg = std::max(6, w / 5);
+        const int leg = std::max(6, std::min(w / 5, frame.lengthX(scale.legThick)));
         stroke(image, cx - leg / 2 - 1, hips, cx - leg / 2 - 2, r.bottom - leg, leg, shade(look.legs, 0.8));
         stroke(image, cx + leg / 2 + 1, hips, cx + leg / 2 + 3, r.bottom - leg, leg, look.legs);
         roundedPanel(image, {cx - leg - 3, r.bottom - leg - 2, cx - 1, r.bottom}, 2, kInk, kInk);
@@ -296,41 +437,53 @@ void paintWhole(RgbImage* image, const HostRect& r, const CastLook& look, bool g
         return;
     }
     if (pose == POSE_KICK) {
-        // On the back leg, the front one thrown out at the hips.
+        // On the back leg, the front one thrown out at the hips, unless a
+        // piece of its own shows it: then only its thigh, toward that piece.
         const int headH = std::max(12, std::min({h / 4, w / 3, headSize}));
-        const int bodyX = r.left + w * 3 / 10;
-        const int headTop = r.top + 1, shoulders = headTop + headH + 2, hips = r.top + h * 50 / 100;
-        const int half = std::max(8, w / 7);
-        const int leg = std::max(8, std::min(w / 8, 22));
+        const int half = std::min(frame.lengthX(scale.torsoWidth) / 2, w * 2 / 5);
+        const int bodyX = std::max(r.left + half + 1, r.left + w * 3 / 10);
+        const int headTop = r.top + 1, shoulders = headTop + headH + 2;
+        const int hips = hipsOver(role, frame, std::min(r.top + h * 3 / 5, shoulders + torsoH), shoulders);
+        const int leg = std::max(8, std::min(w / 5, frame.lengthX(scale.legThick)));
         stroke(image, bodyX, hips, bodyX - leg / 2, r.bottom - leg / 2 - 2, leg, shade(look.legs, 0.8));
         roundedPanel(image, {bodyX - leg - 2, r.bottom - leg / 2 - 3, bodyX + leg / 2 + 2, r.bottom}, 2, kInk, kInk);
-        stroke(image, bodyX + half / 2, hips, r.right - leg, hips - h / 12, leg, look.legs);
-        roundedPanel(image, {r.right - leg - 4, hips - h / 12 - leg / 2 - 2, r.right, hips - h / 12 + leg / 2 + 2}, 2,
-                     kInk, kInk);
+        if (role.legsCarried == 0) {
+            stroke(image, bodyX + half / 2, hips, r.right - leg, hips - h / 12, leg, look.legs);
+            roundedPanel(image, {r.right - leg - 4, hips - h / 12 - leg / 2 - 2, r.right, hips - h / 12 + leg / 2 + 2}, 2,
+                         kInk, kInk);
+        } else if (hasArea(role.legAt)) {
+            const Point at = meetingPoint(frame, role.legAt);
+            stroke(image, bodyX + half / 2, hips, at.x, at.y, leg, look.legs);
+        }
         paintTorso(image, {bodyX - half, shoulders, bodyX + half, hips + 4}, look, true);
         paintHead(image, {bodyX - headH * 2 / 5, headTop, bodyX + headH * 2 / 5 + 2, shoulders + 1}, look, true,
                   {bodyX, shoulders + 2});
         return;
     }
-    const int headH = std::max(10, std::min({h / (pose == POSE_CROUCH ? 3 : 4), w * 3 / 5, headSize}));
+    const int headH = std::max(10, std::min({pose == POSE_CROUCH ? h * 9 / 20 : h / 4, w * 3 / 5, headSize}));
     const int headX = pose == POSE_CROUCH ? r.left + w * 3 / 5 : cx;
     const HostRect head = {headX - headH * 2 / 5, r.top + 1, headX + headH * 2 / 5 + 2, r.top + 1 + headH};
-    const int shoulders = head.bottom + 1, hips = r.top + h * 55 / 100;
-    paintLegs(image, {r.left + w / 8, hips - 4, r.right - w / 8, r.bottom}, look, pose == POSE_CROUCH);
-    const int half = std::max(6, w / 4);
-    paintTorso(image, {headX - half, shoulders, headX + half, hips + 2}, look, true);
+    const int shoulders = head.bottom + 1;
+    const int hips = hipsOver(role, frame, std::min(r.top + h * 3 / 4, shoulders + std::min(torsoH, (r.bottom - shoulders) * 3 / 5)),
+                              shoulders);
+    const bool bent = pose == POSE_CROUCH || (r.bottom - hips) < frame.lengthY(scale.legLength) * 85 / 100;
+    paintLegs(image, {r.left + w / 8, hips - 4, r.right - w / 8, r.bottom}, look, legsOf(role, frame, scale, bent));
+    const int half = std::min(frame.lengthX(scale.torsoWidth) / 2, w / 2 - 2);
+    const int bodyX = std::clamp(headX, r.left + half + 1, std::max(r.left + half + 1, r.right - half - 1));
+    paintTorso(image, {bodyX - half, shoulders, bodyX + half, hips + 2}, look, true);
     const int armY = shoulders + std::max(4, (hips - shoulders) / 5);
-    stroke(image, headX, armY, std::min(r.right - 5, headX + half + 10), armY + std::max(6, (hips - shoulders) / 4),
+    stroke(image, bodyX, armY, std::min(r.right - 5, bodyX + half + 10), armY + std::max(6, (hips - shoulders) / 4),
            std::max(5, half / 3), shade(look.suit, 1.1));
     paintHead(image, {head.left, head.top, head.right, shoulders + 1}, look, true, {headX, shoulders + 2});
 }
 
 // The figure along the floor or thrown flat: the head at one end (unless a
 // piece of its own is the head), the legs toward the other.
-void paintLying(RgbImage* image, const HostRect& r, const CastLook& look, bool ownHead, bool headFront)
+void paintLying(RgbImage* image, const HostRect& r, const CastLook& look, bool ownHead, bool headFront, int headSize)
 {
     const int w = rectWidth(r), h = rectHeight(r);
-    const int headW = std::max(10, std::min(h, w / 5));
+    // The head as large as the fighter's, as far as the box lets it.
+    const int headW = std::max(10, std::min({h, w / 3, headSize}));
     const int torsoL = headFront ? r.left + w / 2 - 4 : r.left + (ownHead ? 0 : headW - 2);
     const int torsoR = headFront ? r.right - (ownHead ? 0 : headW - 2) : r.left + w / 2 + 4;
     const int legsL = headFront ? r.left : r.left + w / 2;
@@ -411,7 +564,7 @@ void paintDetail(RgbImage* image, const HostRect& r, const CastLook& look)
 }
 
 void paintPiece(RgbImage* image, const SpritePiece& p, const PartRole& role, const CastLook& look, int index,
-                int headSize)
+                const FigureScale& scale)
 {
     const HostRect r = {p.srcLeft, p.srcTop, p.srcRight, p.srcBottom};
     const Frame frame = {r, role.box};
@@ -424,20 +577,24 @@ void paintPiece(RgbImage* image, const SpritePiece& p, const PartRole& role, con
     case PART_SHADOW: paintShadow(image, r); break;
     case PART_DUST: paintDust(image, r); break;
     case PART_EFFECT: paintEffect(image, r, look, index); break;
-    case PART_WHOLE: paintWhole(image, r, look, role.grounded, headSize); break;
+    case PART_WHOLE: paintWhole(image, r, look, role, scale); break;
     case PART_LYING: {
         const bool headFront = role.hasHead && role.head.left + role.head.right > role.box.left + role.box.right;
-        paintLying(image, r, look, role.hasHead, headFront);
+        paintLying(image, r, look, role.hasHead, headFront, frame.lengthY(scale.head));
         break;
     }
-    case PART_BODY: paintBody(image, r, look, role.grounded); break;
-    case PART_LEGS: paintLegs(image, r, look, !role.grounded && rectHeight(r) < rectWidth(r) * 13 / 10); break;
-    case PART_TORSO: paintTorso(image, r, look, true); break;
+    case PART_BODY: paintBody(image, r, look, role, scale); break;
+    case PART_LEGS:
+        paintLegs(image, r, look, legsOf(role, frame, scale, !role.grounded && rectHeight(r) < rectWidth(r) * 13 / 10));
+        break;
+    case PART_TORSO: paintTorso(image, r, look, true, role.openNeck); break;
     case PART_HEAD: paintHead(image, r, look, attached, attach); break;
     case PART_ARM:
-    case PART_LEG: paintLimb(image, r, look, role, attach, attached); break;
-    case PART_FIST: paintFist(image, r, look, attached ? sideToward(r, attach) : 0); break;
-    case PART_FOOT: paintFoot(image, r, look); break;
+    case PART_LEG: paintLimb(image, r, look, role); break;
+    case PART_FIST: paintFist(image, r, look, attached ? sideToward(r, attach) : 0, role.ownForearm, role.plain); break;
+    case PART_FOOT: paintFoot(image, r, look, role.plain); break;
+    case PART_SHEEN: paintSheen(image, r, look, role); break;
+    case PART_NONE: break;
     }
 }
 
@@ -462,6 +619,31 @@ void paintWave(RgbImage* image, const HostRect& r, int phase, bool front)
             put(image, r.left + x, y, c);
         }
     }
+}
+
+// The tallest head piece gives the fighter's head size; the torso and the
+// legs of its first standing cel give the rest.
+FigureScale figureScale(const FighterRow& fighter, const PartRole* roles)
+{
+    FigureScale scale;
+    for (int i = 0, best = 0; i < fighter.pieceCount; ++i)
+        if (roles[i].kind == PART_HEAD && rectHeight(roles[i].box) > best) best = scale.head = rectHeight(roles[i].box);
+    if (fighter.drawerCount == 0) return scale;
+    const CelList& stand = fighter.celLists[fighter.drawers[0].cels];
+    for (int e = stand.count > 0 ? stand.first[0] : fighter.sprites->entryCount; e < fighter.sprites->entryCount; ++e) {
+        const CelEntry& entry = fighter.sprites->entries[e];
+        const int i = entry.piece != nullptr ? int(entry.piece - fighter.pieces) : -1;
+        if (i >= 0 && i < fighter.pieceCount && roles[i].kind == PART_TORSO) {
+            scale.torsoWidth = rectWidth(roles[i].box);
+            scale.torsoHeight = rectHeight(roles[i].box);
+        }
+        if (i >= 0 && i < fighter.pieceCount && roles[i].kind == PART_LEGS) {
+            scale.legLength = rectHeight(roles[i].box);
+            scale.legThick = std::clamp(rectWidth(roles[i].box) / 4, 6, 22);
+        }
+        if (entry.last) break;
+    }
+    return scale;
 }
 
 // All of a fighter's sheets, painted together once: the joins need every
@@ -489,10 +671,7 @@ bool paintFighter(const FighterRow& fighter, PaintedFighter* painted)
     if (fighter.pieceCount > FIGHTER_MAX_PIECES) return false;
     inferPartRoles(fighter, roles);
     const CastLook& look = gCast[fighter.cast];
-    // The tallest head piece gives the fighter's head size.
-    int headSize = 40;
-    for (int i = 0, best = 0; i < fighter.pieceCount; ++i)
-        if (roles[i].kind == PART_HEAD && rectHeight(roles[i].box) > best) best = headSize = rectHeight(roles[i].box);
+    const FigureScale scale = figureScale(fighter, roles);
     for (int i = 0; i < fighter.pieceCount; ++i) {
         const SpritePiece& piece = fighter.pieces[i];
         if (piece.sheet < 0 || piece.sheet >= FIGHTER_MAX_SHEETS || fighter.files[piece.sheet] == nullptr) continue;
@@ -501,7 +680,7 @@ bool paintFighter(const FighterRow& fighter, PaintedFighter* painted)
             continue;  // the content test names such a piece
         bool again = false;  // a picture two pieces share is painted once
         for (int k = 0; k < i && !again; ++k) again = samePicture(fighter.pieces[k], piece);
-        if (!again) paintPiece(&sheet, piece, roles[i], look, i, headSize);
+        if (!again) paintPiece(&sheet, piece, roles[i], look, i, scale);
     }
     joinFighterCels(fighter, painted->sheets);
     return true;
