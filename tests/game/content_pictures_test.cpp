@@ -25,13 +25,17 @@
 #include "battle/fighter.h"
 #include "host/host.h"
 #include "platform/display.h"
+#include "sprites/cpu0_sprites.h"
+#include "sprites/cpu1_sprites.h"
+#include "sprites/cpu2_sprites.h"
+#include "sprites/player_sprites.h"
 #include "sprites/sprite_types.h"
 #include "support/harness.h"
 
-// The tool's table of the fighters and their drawers: the tool is a program
-// of its own, so the test compiles it in to walk the same cels.
-#include "content/fighters_data.cpp"
-#include "content/looks_data.cpp"
+// The tool's table of the fighters and their drawers, to walk the same cels
+// (compiled in by tests/support/content_tables.cpp).
+#include "content/fighters.h"
+#include "content/looks.h"
 #include "content/paint_kit.h"
 
 namespace {

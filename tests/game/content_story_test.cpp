@@ -25,9 +25,10 @@
 #include "host/host.h"
 #include "support/harness.h"
 
-// The tool's table of places and cards: the tool is a program of its own,
-// so the test compiles it in to hold it against the game's scenes.
-#include "content/scene_places_data.cpp"
+// The tool's table of places and cards, to hold it against the game's scenes
+// (compiled in by tests/support/content_tables.cpp).
+#include "content/looks.h"
+#include "content/scene_places.h"
 
 namespace {
 

@@ -39,11 +39,8 @@
 #include "sprites/cpu2_sprites.h"
 #include "sprites/player_sprites.h"
 
-// The tool's own tables: the tool is a program of its own, so the test
-// compiles them in to hold the pictures against them.
-#include "content/looks_data.cpp"
-#include "content/picture_sizes_data.cpp"
-#include "content/sheet_rects_data.cpp"
+// The tool's own tables (compiled in by tests/support/content_tables.cpp).
+#include "content/looks.h"
 
 namespace {
 
