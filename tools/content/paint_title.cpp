@@ -146,15 +146,17 @@ void paintPicturePage(RgbImage* image)
 }
 
 // The second story's picture: the hero and rival one where that story fights,
-// the sun setting on the horizon between them and the VS on the sky above it,
-// so no lettering lies on the pale disc.
+// on the fields beyond the town by day (stage 4), the sun high in a corner of
+// the sky and the VS on plain sky between them, so no lettering lies on it.
 void paintSecondStoryPicture(RgbImage* image)
 {
     const int w = image->width, h = image->height;
     const int horizon = 380;
-    verticalGradient(image, {0, 0, w, h}, {252, 196, 120}, {176, 96, 120});
-    fillEllipse(image, {230, horizon - 130, 410, horizon + 50}, {255, 236, 160}, {255, 220, 120}, 3);
-    fillRect(image, {0, horizon, w, h}, {96, 64, 72});
+    verticalGradient(image, {0, 0, w, horizon}, {96, 156, 232}, {196, 226, 248});
+    fillEllipse(image, {536, 84, 600, 148}, {255, 244, 176}, {255, 220, 120}, 3);
+    fillEllipse(image, {-120, horizon - 70, 300, horizon + 70}, {112, 168, 96}, {72, 120, 64}, 2);
+    fillEllipse(image, {260, horizon - 50, 760, horizon + 60}, {96, 152, 84}, {72, 120, 64}, 2);
+    fillRect(image, {0, horizon, w, h}, {88, 148, 64});
     fillRect(image, {0, horizon, w, horizon + 4}, kInk);
     drawCentredText(image, {0, 20, w, 64}, "SECOND STORY", 5, kWhite, true);
     paintStandingFigure(image, {120, 160, 220, 400}, gCast[CAST_HERO], 170, -1);
